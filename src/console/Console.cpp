@@ -1,0 +1,202 @@
+#include "console/Console.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace lyra {
+
+namespace {
+constexpr int kMaxLineInput = 255;
+}
+
+std::uint8_t attributeOf(int foreground, int background) {
+  int fg = foreground & 0x1F;
+  int attr = (fg & 0x0F) | ((background & 0x07) << 4);
+  if (fg >= 16) attr |= 0x80;
+  return static_cast<std::uint8_t>(attr);
+}
+
+std::string messageNumber(double value) {
+  char digits[64];
+  if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    std::snprintf(digits, sizeof digits, "%.0f", std::fabs(value));
+  } else {
+    std::snprintf(digits, sizeof digits, "%.7g", std::fabs(value));
+  }
+  std::string out = value < 0 ? "-" : " ";
+  out += digits;
+  out += ' ';
+  return out;
+}
+
+void Console::setColors(int foreground, int background) {
+  foreground_ = foreground;
+  background_ = background;
+}
+
+void Console::clearScreen() {
+  setColors(7, 0);
+  Cell blank{' ', currentAttribute()};
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) device_.setCell(row, col, blank);
+  locate(1, 1);
+}
+
+void Console::syncCursor() {
+  CursorState state = device_.cursor();
+  state.row = row_ > kScreenRows ? kScreenRows : row_;
+  state.col = col_;
+  device_.setCursor(state);
+}
+
+void Console::locate(int row, int col) {
+  row_ = row;
+  col_ = col;
+  syncCursor();
+}
+
+void Console::locate(int row, int col, bool visible) {
+  locate(row, col);
+  showCursor(visible);
+}
+
+void Console::locate(int row, int col, bool visible, int firstScanLine, int lastScanLine) {
+  locate(row, col, visible);
+  CursorState state = device_.cursor();
+  state.firstScanLine = firstScanLine;
+  state.lastScanLine = lastScanLine;
+  device_.setCursor(state);
+}
+
+void Console::showCursor(bool visible) {
+  CursorState state = device_.cursor();
+  state.visible = visible;
+  device_.setCursor(state);
+}
+
+void Console::scrollUp() {
+  for (int row = 1; row < kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) device_.setCell(row, col, device_.cell(row + 1, col));
+  Cell blank{' ', currentAttribute()};
+  for (int col = 1; col <= kScreenCols; ++col) device_.setCell(kScreenRows, col, blank);
+}
+
+void Console::putChar(std::uint8_t ch) {
+  if (col_ > kScreenCols) {
+    col_ = 1;
+    ++row_;
+  }
+  if (row_ > kScreenRows) {
+    scrollUp();
+    row_ = kScreenRows;
+  }
+  device_.setCell(row_, col_, Cell{ch, currentAttribute()});
+  ++col_;
+}
+
+void Console::printText(std::string_view text) {
+  for (unsigned char c : text) putChar(c);
+  // The cursor rests after the text; at the end of row 80 it waits there
+  // and the next character wraps.
+  if (col_ > kScreenCols && text.size() > 0) {
+    col_ = 1;
+    ++row_;
+  }
+  syncCursor();
+}
+
+void Console::newLine() {
+  col_ = 1;
+  ++row_;
+  syncCursor();
+}
+
+void Console::printAt(int row, int col, std::string_view text) {
+  locate(row, col);
+  int rowBefore = row_;
+  printText(text);
+  // A text that ended exactly at column 80 has already moved to the next row.
+  if (!(col_ == 1 && row_ > rowBefore)) newLine();
+}
+
+void Console::beep() { device_.bell(); }
+
+void Console::tone(int frequency, int ticks) { device_.tone(frequency, ticks); }
+
+void Console::pause(int seconds) {
+  long long deadline = device_.millis() + static_cast<long long>(seconds) * 1000;
+  while (!device_.keyPending()) {
+    long long left = deadline - device_.millis();
+    if (left <= 0) return;
+    device_.waitForInput(static_cast<int>(left));
+  }
+}
+
+void Console::waitKey() {
+  while (!device_.takeKey()) device_.waitForInput(-1);
+}
+
+KeyCode Console::readKey() {
+  for (;;) {
+    std::optional<RawKey> key = device_.takeKey();
+    if (device_.altHeld()) return kKeyAlt;  // a key taken in this pass is dropped
+    if (key) return key->extended() ? key->scan * 256 : key->byte;
+    device_.waitForInput(-1);
+  }
+}
+
+std::string Console::lineInput(std::string_view prompt, bool stayOnLine) {
+  printText(prompt);
+  std::string typed;
+  for (;;) {
+    std::optional<RawKey> key = device_.takeKey();
+    if (!key) {
+      device_.waitForInput(-1);
+      continue;
+    }
+    if (key->extended()) continue;
+    std::uint8_t c = key->byte;
+    if (c == '\r') break;
+    if (c == '\b') {
+      if (typed.empty()) continue;
+      typed.pop_back();
+      if (col_ > 1) {
+        --col_;
+      } else if (row_ > 1) {
+        --row_;
+        col_ = kScreenCols;
+      }
+      device_.setCell(row_, col_, Cell{' ', currentAttribute()});
+      syncCursor();
+      continue;
+    }
+    if (c < 32 || typed.size() >= kMaxLineInput) continue;
+    typed.push_back(static_cast<char>(c));
+    putChar(c);
+    syncCursor();
+  }
+  if (!stayOnLine) newLine();
+  return typed;
+}
+
+void Console::drawBox(int top, int left, int bottom, int right) {
+  int inner = right - left - 1;
+  if (inner < 0) inner = 0;
+  auto rowOf = [&](std::uint8_t first, std::uint8_t fill, std::uint8_t last) {
+    std::string line(1, static_cast<char>(first));
+    line.append(static_cast<std::size_t>(inner), static_cast<char>(fill));
+    line.push_back(static_cast<char>(last));
+    return line;
+  };
+  std::string topRow = rowOf(201, 205, 187);
+  std::string middleRow = rowOf(186, ' ', 186);
+  std::string bottomRow = rowOf(200, 205, 188);
+  for (int row = top; row <= bottom; ++row) {
+    locate(row, left, false);
+    const std::string& line = row == top ? topRow : row == bottom ? bottomRow : middleRow;
+    for (unsigned char c : line) device_.setCell(row, col_++, Cell{c, currentAttribute()});
+    syncCursor();
+  }
+}
+
+}  // namespace lyra

@@ -1,0 +1,73 @@
+#pragma once
+// The console operations every screen uses: colours, clearing, cursor
+// placement, printing, sound, pauses, key reading, line input and the
+// double-ruled box. They work on whichever ConsoleDevice they are given.
+
+#include <string>
+#include <string_view>
+
+#include "console/ConsoleDevice.h"
+#include "console/KeyCodes.h"
+
+namespace lyra {
+
+// The PC attribute byte for a foreground 0..31 (16 and up blink) and a
+// background 0..15 (8..15 show as the colour 8 lower).
+std::uint8_t attributeOf(int foreground, int background);
+
+// A number as messages print it: a sign position (blank or minus), the
+// digits, one trailing blank. Whole values show no decimal point.
+std::string messageNumber(double value);
+
+class Console {
+ public:
+  explicit Console(ConsoleDevice& device) : device_(device) {}
+
+  ConsoleDevice& device() { return device_; }
+
+  void setColors(int foreground, int background);
+  int foreground() const { return foreground_; }
+  int background() const { return background_; }
+  std::uint8_t currentAttribute() const { return attributeOf(foreground_, background_); }
+
+  void clearScreen();
+  void locate(int row, int col);
+  void locate(int row, int col, bool visible);
+  void locate(int row, int col, bool visible, int firstScanLine, int lastScanLine);
+  void showCursor(bool visible);
+  int cursorRow() const { return row_; }
+  int cursorCol() const { return col_; }
+
+  // Prints at the cursor in the current colours; text that passes column 80
+  // goes on at column 1 of the next row, and below row 25 the screen
+  // scrolls up.
+  void printText(std::string_view text);
+  // locate, printText, then the cursor goes to column 1 of the next row.
+  void printAt(int row, int col, std::string_view text);
+  // Moves the cursor to column 1 of the next row (the end of a PRINT line).
+  void newLine();
+
+  void beep();
+  void tone(int frequency, int ticks);
+  void pause(int seconds);
+  void waitKey();
+  std::string lineInput(std::string_view prompt, bool stayOnLine);
+  KeyCode readKey();
+
+  void drawBox(int top, int left, int bottom, int right);
+
+ private:
+  void putChar(std::uint8_t ch);
+  void scrollUp();
+  void syncCursor();
+
+  ConsoleDevice& device_;
+  int foreground_ = 7;
+  int background_ = 0;
+  // The print position may stand one row below the screen; the screen
+  // scrolls when something is printed there.
+  int row_ = 1;
+  int col_ = 1;
+};
+
+}  // namespace lyra

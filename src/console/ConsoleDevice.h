@@ -1,0 +1,78 @@
+#pragma once
+// The one device every screen of the program draws on and reads keys from.
+// It holds the 80x25 cells and the cursor itself; the two implementations
+// (VirtualConsole for tests, the terminal console for people) supply keys,
+// time and sound, and decide how the cells reach a display.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace lyra {
+
+constexpr int kScreenRows = 25;
+constexpr int kScreenCols = 80;
+
+// A character byte of code page 437 and a PC text attribute byte:
+// bits 0-3 foreground, bits 4-6 background, bit 7 blink.
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+// One key press as the PC keyboard delivers it: an ordinary key is one byte;
+// an extended key is byte 0 followed by its scan code.
+struct RawKey {
+  std::uint8_t byte = 0;
+  std::uint8_t scan = 0;
+  bool extended() const { return byte == 0; }
+};
+
+struct CursorState {
+  int row = 1;
+  int col = 1;
+  bool visible = true;
+  int firstScanLine = 13;
+  int lastScanLine = 13;
+  bool operator==(const CursorState&) const = default;
+};
+
+class ConsoleDevice {
+ public:
+  virtual ~ConsoleDevice() = default;
+
+  // Cells, rows 1..25 and columns 1..80. Positions outside the screen are
+  // ignored on writing and read as a blank.
+  Cell cell(int row, int col) const;
+  void setCell(int row, int col, Cell value);
+
+  const CursorState& cursor() const { return cursor_; }
+  void setCursor(const CursorState& state) { cursor_ = state; }
+
+  // Keyboard. takeKey removes a pending key press, if any, without waiting.
+  // keyPending tells whether takeKey would return a key. altHeld samples
+  // whether an Alt key is down at this moment.
+  virtual std::optional<RawKey> takeKey() = 0;
+  virtual bool keyPending() = 0;
+  virtual bool altHeld() = 0;
+
+  // Blocks until input may have arrived, the Alt state may have changed, or
+  // timeoutMs milliseconds have passed (a negative timeout waits without a
+  // limit). The display is brought up to date first. Implementations that
+  // must sample the Alt key return after a short time even with no limit.
+  virtual void waitForInput(int timeoutMs) = 0;
+
+  // Milliseconds on a steady clock; 18.2 ticks of the PC timer a second.
+  virtual long long millis() = 0;
+  long long ticks() { return millis() * 182 / 10000; }
+
+  virtual void bell() = 0;
+  virtual void tone(int frequency, int ticks) = 0;
+
+ protected:
+  std::array<Cell, kScreenRows * kScreenCols> cells_{};
+  CursorState cursor_{};
+};
+
+}  // namespace lyra

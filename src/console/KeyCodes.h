@@ -1,0 +1,43 @@
+#pragma once
+// Key codes as readKey returns them: an ordinary key is its character code,
+// an extended key its scan code times 256, and Alt held alone is kKeyAlt.
+
+namespace lyra {
+
+using KeyCode = int;
+
+constexpr KeyCode kKeyBackspace = 8;
+constexpr KeyCode kKeyTab = 9;
+constexpr KeyCode kKeyEnter = 13;
+constexpr KeyCode kKeyEsc = 27;
+// The bytes of the text "56" read as one little-endian 16-bit number.
+constexpr KeyCode kKeyAlt = 13877;
+constexpr KeyCode kKeyF1 = 0x3B00;
+constexpr KeyCode kKeyF2 = 0x3C00;
+constexpr KeyCode kKeyF3 = 0x3D00;
+constexpr KeyCode kKeyF4 = 0x3E00;
+constexpr KeyCode kKeyF5 = 0x3F00;
+constexpr KeyCode kKeyHome = 0x4700;
+constexpr KeyCode kKeyUp = 0x4800;
+constexpr KeyCode kKeyPgUp = 0x4900;
+constexpr KeyCode kKeyLeft = 0x4B00;
+constexpr KeyCode kKeyRight = 0x4D00;
+constexpr KeyCode kKeyEnd = 0x4F00;
+constexpr KeyCode kKeyDown = 0x5000;
+constexpr KeyCode kKeyPgDn = 0x5100;
+constexpr KeyCode kKeyIns = 0x5200;
+constexpr KeyCode kKeyDel = 0x5300;
+constexpr KeyCode kKeyCtrlLeft = 0x7300;
+constexpr KeyCode kKeyCtrlRight = 0x7400;
+
+// Scan codes of the keys the terminal decoder produces beyond the table
+// above (F6..F12, Shift-Tab).
+namespace scan {
+constexpr int kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 0x40, kF7 = 0x41,
+              kF8 = 0x42, kF9 = 0x43, kF10 = 0x44, kF11 = 0x85, kF12 = 0x86;
+constexpr int kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kRight = 0x4D, kEnd = 0x4F,
+              kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53, kCtrlLeft = 0x73,
+              kCtrlRight = 0x74, kShiftTab = 0x0F;
+}  // namespace scan
+
+}  // namespace lyra

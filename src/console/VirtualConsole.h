@@ -1,0 +1,75 @@
+#pragma once
+// An 80x25 console in memory for tests and benchmarks. Keys come from a
+// script of events, each due at a moment of virtual time; waiting advances
+// the virtual clock at once. When the script is used up, the next wait for
+// input without a time limit stops the program run with a ProgramStop of
+// kScriptEndStatus, so a test can halt the program on any screen.
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/ConsoleDevice.h"
+
+namespace lyra {
+
+class VirtualConsole : public ConsoleDevice {
+ public:
+  static constexpr int kScriptEndStatus = -1000;
+
+  struct Sound {
+    int frequency;  // 0 for the bell
+    int ticks;
+    long long atMillis;
+  };
+
+  // --- scripting keys ---------------------------------------------------
+  VirtualConsole& type(std::string_view text);  // ordinary keys, one byte each
+  VirtualConsole& key(int byte);                // one ordinary key
+  VirtualConsole& extended(int scanCode);       // an extended key (0, scan)
+  VirtualConsole& keyCode(int code);            // a KeyCode: < 256 ordinary, else extended
+  VirtualConsole& altDown();
+  VirtualConsole& altUp();
+  VirtualConsole& alt();                        // Alt pressed and released alone
+  VirtualConsole& wait(long long ms);           // later events come this much later
+  bool scriptDone() const { return events_.empty(); }
+
+  // --- what tests look at -----------------------------------------------
+  std::string rowText(int row) const;                  // 80 characters
+  std::string text(int row, int col, int length) const;
+  int attr(int row, int col) const { return cell(row, col).attr; }
+  std::string dump() const;                            // the whole screen, for failure messages
+  const std::vector<Sound>& sounds() const { return sounds_; }
+  void clearSounds() { sounds_.clear(); }
+  long long now() const { return now_; }
+  int presentCount() const { return presents_; }
+
+  // --- ConsoleDevice ----------------------------------------------------
+  std::optional<RawKey> takeKey() override;
+  bool keyPending() override;
+  bool altHeld() override;
+  void waitForInput(int timeoutMs) override;
+  long long millis() override { return now_; }
+  void bell() override;
+  void tone(int frequency, int ticks) override;
+
+ private:
+  enum class EventType { Key, AltDown, AltUp };
+  struct Event {
+    EventType type;
+    RawKey key;
+    long long due;
+  };
+  bool headDue() const { return !events_.empty() && events_.front().due <= now_; }
+  void applyDueAltChangesBeforeKey();
+
+  std::deque<Event> events_;
+  long long scriptTime_ = 0;
+  long long now_ = 0;
+  bool alt_ = false;
+  int presents_ = 0;
+  std::vector<Sound> sounds_;
+};
+
+}  // namespace lyra

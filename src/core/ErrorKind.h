@@ -1,0 +1,58 @@
+#pragma once
+// Failures of the program travel as exceptions that carry the number the
+// error screens know them by. One handler at the top of the program catches
+// them (see Program.cpp); nothing else does.
+
+#include <stdexcept>
+#include <string>
+
+namespace lyra {
+
+enum class ErrorKind : int {
+  IllegalFunctionCall = 5,
+  Overflow = 6,
+  OutOfMemory = 7,
+  SubscriptOutOfRange = 9,
+  DeviceTimeout = 24,
+  DeviceFault = 25,
+  OutOfPaper = 27,
+  BadFileNameOrNumber = 52,
+  FileNotFound = 53,
+  FileAlreadyOpen = 55,
+  DeviceIoError = 57,
+  DiskFull = 61,
+  InputPastEnd = 62,
+  BadFileName = 64,
+  TooManyFiles = 67,
+  DeviceUnavailable = 68,
+  PermissionDenied = 70,
+  DiskNotReady = 71,
+  DiskMediaError = 72,
+  PathFileAccessError = 75,
+  PathNotFound = 76,
+};
+
+inline int kindNumber(ErrorKind kind) { return static_cast<int>(kind); }
+
+// A failure with a known kind. `detail` is for developers reading a core
+// dump or a debugger; it is never shown or logged.
+class ProgramError : public std::runtime_error {
+ public:
+  explicit ProgramError(ErrorKind kind, const std::string& detail = {})
+      : std::runtime_error(detail.empty() ? "error " + std::to_string(kindNumber(kind)) : detail),
+        kind_(kind) {}
+  ErrorKind kind() const { return kind_; }
+
+ private:
+  ErrorKind kind_;
+};
+
+// Ends the whole program run with an exit status. Thrown by Exit once the
+// goodbye is said, and by the virtual console when its key script runs out.
+// It is deliberately not a std::exception so that no error handler takes it
+// for a failure.
+struct ProgramStop {
+  int status = 0;
+};
+
+}  // namespace lyra

@@ -1,0 +1,141 @@
+#include "core/Program.h"
+
+#include <cctype>
+#include <new>
+#include <optional>
+#include <stdexcept>
+
+#include "core/ErrorKind.h"
+#include "core/ErrorScreens.h"
+#include "editor/WritingScreen.h"
+
+namespace lyra {
+
+namespace {
+
+std::string withSeparator(const std::string& dir, const std::string& separator) {
+  if (!dir.empty() && dir.compare(dir.size() - separator.size(), separator.size(), separator) == 0)
+    return dir;
+  return dir + separator;
+}
+
+// Runs one stretch of the program and turns whatever failure ends it into
+// the error kind its screen is shown for. This is the one place failures are
+// caught; the end of the program (ProgramStop) passes through.
+template <typename Body>
+std::optional<int> runGuarded(Body&& body) {
+  try {
+    body();
+  } catch (const ProgramStop&) {
+    throw;
+  } catch (const ProgramError& error) {
+    return kindNumber(error.kind());
+  } catch (const std::bad_alloc&) {
+    return kindNumber(ErrorKind::OutOfMemory);
+  } catch (const std::length_error&) {
+    return kindNumber(ErrorKind::OutOfMemory);
+  } catch (const std::out_of_range&) {
+    return kindNumber(ErrorKind::SubscriptOutOfRange);
+  } catch (const std::overflow_error&) {
+    return kindNumber(ErrorKind::Overflow);
+  } catch (const std::exception&) {
+    return kindNumber(ErrorKind::IllegalFunctionCall);
+  } catch (...) {
+    return kindNumber(ErrorKind::IllegalFunctionCall);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void applyDefaults(Program& program) {
+  Settings& s = program.settings;
+  s.textColor = 15;
+  s.backColor = 1;
+  s.lineColor = 12;
+  s.tabSpaces = 5;
+  s.bellWarning = 7;
+  s.leftMargin = 5;
+  s.autoSaveCount = 1200;
+  s.pageLength = 60;
+  s.printStyle = "STANDARD";
+  s.printCodes.clear();
+  s.fileName = "WORKFILE";
+  program.aids.aidsOn = 1;
+  program.aids.rhymeWords = kDefaultRhymeWords;
+  program.poem.lineCount = 1;
+  s.screenWidth = 50;
+  computeBoxColumns(s.screenWidth, program.window);
+
+  const std::string separator = program.files.separator();
+  std::string current = program.files.currentDirectory();
+  s.startDrive = current.substr(0, 1);
+  s.startDir = current;
+  s.poemDir = withSeparator(current, separator);
+  // The rhyme lists and the document live in the program's own data folder,
+  // not in the folder the writer starts the program from.
+  s.programDir = withSeparator(program.dataDir.empty() ? current : program.dataDir, separator);
+}
+
+void showStartupScreen(Program& program) {
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  c.clearScreen();
+  c.setColors(s.lineColor, s.backColor);
+  c.drawBox(8, 15, 19, 65);
+  c.setColors(s.textColor, s.backColor);
+  c.printAt(10, 32, "THE LYRAFORM");
+  c.printAt(11, 34, "Version 1.0");
+  c.printAt(21, 13, "Press M for Monochrome.  Press any other key for color.");
+  ConsoleDevice& device = c.device();
+  std::optional<RawKey> key;
+  while (!(key = device.takeKey())) device.waitForInput(-1);
+  program.settings.monochrome = !key->extended() && std::toupper(key->byte) == 'M';
+  c.clearScreen();
+}
+
+void restartScreen(Program& program) {
+  Console& c = program.console;
+  c.clearScreen();
+  redrawWritingBox(program);
+  runEditor(program);
+}
+
+namespace {
+
+// The restart loop: each pass shows the screen of the failure that ended
+// the last one, then enters the writing screen afresh.
+int restartLoop(Program& program, std::optional<int> failure) {
+  try {
+    for (;;) {
+      if (failure) showErrorScreen(program, *failure);
+      failure = runGuarded([&] { restartScreen(program); });
+    }
+  } catch (const ProgramStop& stop) {
+    return stop.status;
+  }
+}
+
+}  // namespace
+
+int runProgram(Program& program) {
+  program.settings.maxLines = 500;
+  program.poem.create(program.settings.maxLines);
+  try {
+    std::optional<int> failure = runGuarded([&] {
+      program.settings.textColor = 15;
+      program.settings.backColor = 1;
+      program.settings.lineColor = 12;
+      showStartupScreen(program);
+      applyDefaults(program);
+      restartScreen(program);
+    });
+    return restartLoop(program, failure);
+  } catch (const ProgramStop& stop) {
+    return stop.status;
+  }
+}
+
+int runFromRestartPoint(Program& program) { return restartLoop(program, std::nullopt); }
+
+}  // namespace lyra

@@ -1,0 +1,62 @@
+#pragma once
+// The one object that owns the program's state for the whole run and hands
+// it to every screen. Nothing of the program lives in globals, so a test can
+// run a whole program on a virtual console.
+
+#include <string>
+
+#include "console/Console.h"
+#include "core/ErrorKind.h"
+#include "core/Settings.h"
+#include "editor/EditWindow.h"
+#include "editor/EditorState.h"
+#include "editor/PoemBuffer.h"
+#include "editor/RhymeAids.h"
+#include "platform/FileSystem.h"
+#include "platform/Printer.h"
+#include "rhyme/RhymeQuery.h"
+
+namespace lyra {
+
+struct Platform {
+  ConsoleDevice& console;
+  FileSystem& files;
+  Printer& printer;
+  std::string dataDir;  // the program's data folder (rhyme lists, document)
+};
+
+struct Program {
+  explicit Program(const Platform& platform)
+      : console(platform.console), files(platform.files), printer(platform.printer),
+        dataDir(platform.dataDir) {}
+
+  Console console;
+  FileSystem& files;
+  Printer& printer;
+  std::string dataDir;
+
+  Settings settings;
+  PoemBuffer poem;
+  EditWindow window;
+  EditorState editor;
+  RhymeAids aids;
+  RhymeQuery rhymeQuery;
+  int typedCount = 0;  // typed characters since the last automatic save
+};
+
+// Program entry: creates the buffer, shows the start-up screen, applies the
+// defaults and runs the writing screen, re-entering it after every handled
+// failure. Returns the exit status when the run ends.
+int runProgram(Program& program);
+
+// Runs the program from the restart point with its state as it stands,
+// handling failures as the whole program does (for tests and benchmarks).
+int runFromRestartPoint(Program& program);
+
+void applyDefaults(Program& program);
+void showStartupScreen(Program& program);
+// Clears the screen, draws the writing box and runs the editor; returns only
+// by an exception (a failure, or the end of the program).
+void restartScreen(Program& program);
+
+}  // namespace lyra

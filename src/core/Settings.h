@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace lyra {
+
+// Every user setting, the poem's name and the directories. Held in memory
+// only: each start begins from the defaults set by applyDefaults().
+struct Settings {
+  int textColor = 15;
+  int backColor = 1;
+  int lineColor = 12;
+  int tabSpaces = 5;
+  int bellWarning = 7;
+  int leftMargin = 5;
+  int autoSaveCount = 1200;
+  int pageLength = 60;
+  int screenWidth = 50;
+  int maxLines = 500;
+  std::string printStyle = "STANDARD";
+  std::string printCodes;
+  std::string fileName = "WORKFILE";
+  std::string startDrive;
+  std::string startDir;
+  std::string programDir;  // ends in the path separator
+  std::string poemDir;     // ends in the path separator
+  bool monochrome = false;
+};
+
+}  // namespace lyra

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace lyra {
+
+struct Program;
+
+// Counts one typed character for the automatic save and, when the count is
+// reached, writes the poem to WORKFILE.POM behind a short notice.
+void countTypedCharacter(Program& program);
+
+}  // namespace lyra

@@ -1,0 +1,9 @@
+#include "editor/MetricFeet.h"
+
+#include "core/Program.h"
+
+namespace lyra {
+
+void enterMetricFeet(Program&) {}
+
+}  // namespace lyra

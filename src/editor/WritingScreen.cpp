@@ -1,0 +1,147 @@
+#include "editor/WritingScreen.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/Program.h"
+#include "editor/EditorKeys.h"
+#include "editor/RhymeAidsView.h"
+
+namespace lyra {
+
+namespace {
+
+constexpr const char* kKeyLine =
+    "Alt-Menu, F1-Help, F2-Rhymes, F3-Delete line, F4-Rhyme aids ON/OFF, F5-feet/line";
+constexpr const char* kFullWarning =
+    "All lines are used.  Delete a line with F3 before writing on.";
+constexpr int kFullWarningColor = 26;
+
+void paintIndicator(Program& program) {
+  Console& c = program.console;
+  const auto [rowInPage, pageNo] = pagePosition(program.editor.currentLine(), program.settings.pageLength);
+  c.setColors(7, 0);
+  c.locate(1, 65);
+  c.printText(std::string(15, ' '));
+  c.locate(1, 65);
+  c.printText(" Row" + messageNumber(rowInPage) + "Col" + messageNumber(program.editor.cursorCol));
+  c.locate(2, 65);
+  c.printText(std::string(15, ' '));
+  c.locate(2, 65);
+  c.printText(" Page #" + messageNumber(pageNo));
+}
+
+// Keeps the line under the cursor at exactly the text width, so that every
+// line the cursor has visited is stored full width.
+void fitCurrentLine(Program& program) {
+  const int n = program.editor.currentLine();
+  if (!program.poem.holds(n)) return;
+  std::string& line = program.poem.lines[n];
+  line.resize(static_cast<std::size_t>(program.window.textWidth), ' ');
+}
+
+void paintFullWarning(Program& program) {
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  EditorState& e = program.editor;
+  const int limit = s.maxLines - 2;
+  if (program.poem.lineCount >= limit) {
+    c.setColors(kFullWarningColor, 1);
+    c.printAt(21, 10, kFullWarning);
+    c.setColors(s.textColor, s.backColor);
+    e.fullWarningShown = true;
+  }
+  if (e.fullWarningShown && program.poem.lineCount < limit) {
+    c.setColors(7, 0);
+    c.printAt(21, 10, std::string(std::char_traits<char>::length(kFullWarning), ' '));
+    c.setColors(s.textColor, s.backColor);
+    e.fullWarningShown = false;
+  }
+}
+
+void placeCursor(Program& program) {
+  const EditWindow& w = program.window;
+  const EditorState& e = program.editor;
+  const int row = w.firstTextRow + e.windowRow - 1;
+  const int col = w.textLeft + e.cursorCol - 1;
+  if (e.insertMode)
+    program.console.locate(row, col, true, 13, 13);
+  else
+    program.console.locate(row, col, true, 1, 13);
+}
+
+}  // namespace
+
+PagePosition pagePosition(int line, int pageLength) {
+  const int pageNo =
+      static_cast<int>(std::floor(static_cast<double>(line) / pageLength - 0.000001)) + 1;
+  return {line - (pageNo - 1) * pageLength, pageNo};
+}
+
+void redrawWritingBox(Program& program) {
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  const EditWindow& w = program.window;
+  c.clearScreen();
+  c.setColors(s.lineColor, s.backColor);
+  c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);
+  c.setColors(s.textColor, s.backColor);
+}
+
+void repaintWritingScreen(Program& program) {
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  const EditWindow& w = program.window;
+  c.setColors(7, 0);
+  c.printAt(1, 1, " Directory = " + s.poemDir);
+  c.printAt(2, 1, " File Name = " + s.fileName);
+
+  c.setColors(s.textColor, s.backColor);
+  const std::string blanks(static_cast<std::size_t>(w.textWidth), ' ');
+  for (int i = 1; i <= w.visibleRows; ++i) {
+    const int row = w.firstTextRow + i - 1;
+    c.locate(row, w.textLeft, false);
+    c.printText(blanks);
+    c.locate(row, w.textLeft, false);
+    c.printText(program.poem.lineAt(program.editor.topOffset + i));
+  }
+
+  c.setColors(7, 0);
+  c.printAt(22, 1, kKeyLine);
+  c.setColors(s.textColor, s.backColor);
+  paintRhymeAids(program);
+  paintFullWarning(program);
+}
+
+void reprintCurrentLine(Program& program, bool clearFirst) {
+  Console& c = program.console;
+  const EditWindow& w = program.window;
+  const int row = w.firstTextRow + program.editor.windowRow - 1;
+  if (clearFirst) {
+    c.locate(row, w.textLeft, false);
+    c.printText(std::string(static_cast<std::size_t>(w.textWidth), ' '));
+  }
+  c.locate(row, w.textLeft, false);
+  c.printText(program.poem.lineAt(program.editor.currentLine()));
+  program.editor.partialRedraw = true;
+}
+
+void runEditor(Program& program) {
+  EditorState& e = program.editor;
+  e.windowRow = 1;
+  e.topOffset = 0;
+  e.cursorCol = 1;
+  e.insertMode = true;
+  e.partialRedraw = false;
+  for (;;) {
+    paintIndicator(program);
+    program.console.setColors(program.settings.textColor, program.settings.backColor);
+    fitCurrentLine(program);
+    if (!e.partialRedraw) repaintWritingScreen(program);
+    e.partialRedraw = false;
+    placeCursor(program);
+    handleEditorKey(program, program.console.readKey());
+  }
+}
+
+}  // namespace lyra

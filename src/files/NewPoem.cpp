@@ -1,0 +1,9 @@
+#include "files/NewPoem.h"
+
+#include "core/Program.h"
+
+namespace lyra {
+
+void newPoem(Program&) {}
+
+}  // namespace lyra

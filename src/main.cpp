@@ -1,0 +1,40 @@
+// LYRAFORM: a full-screen editor for writing poems.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/Program.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/ProgramLocation.h"
+#include "platform/UnavailablePrinter.h"
+#include "platform/terminal/TerminalConsole.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: lyraform [--help] [--version]\n"
+    "A full-screen editor for writing poems. Start it in your poem folder.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("lyraform 1.0");
+      return 0;
+    }
+    std::fprintf(stderr, "lyraform: unknown argument '%s' (try --help)\n", argv[i]);
+    return 2;
+  }
+
+  lyra::PosixFileSystem files;
+  lyra::UnavailablePrinter printer;
+  lyra::TerminalConsole console;
+  lyra::Program program(lyra::Platform{console, files, printer, lyra::findDataDir()});
+  return lyra::runProgram(program);
+}

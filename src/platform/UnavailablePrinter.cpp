@@ -1,0 +1,11 @@
+#include "platform/UnavailablePrinter.h"
+
+#include "core/ErrorKind.h"
+
+namespace lyra {
+
+void UnavailablePrinter::beginJob() { throw ProgramError(ErrorKind::DeviceUnavailable); }
+void UnavailablePrinter::send(std::string_view) { throw ProgramError(ErrorKind::DeviceUnavailable); }
+void UnavailablePrinter::endJob() {}
+
+}  // namespace lyra

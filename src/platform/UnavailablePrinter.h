@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Printer.h"
+
+namespace lyra {
+
+// A printer that is never there: every job fails as not available.
+class UnavailablePrinter : public Printer {
+ public:
+  void beginJob() override;
+  void send(std::string_view bytes) override;
+  void endJob() override;
+};
+
+}  // namespace lyra

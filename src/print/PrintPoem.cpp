@@ -1,0 +1,9 @@
+#include "print/PrintPoem.h"
+
+#include "core/Program.h"
+
+namespace lyra {
+
+void printPoem(Program&) {}
+
+}  // namespace lyra

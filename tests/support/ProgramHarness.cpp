@@ -1,0 +1,67 @@
+#include "support/ProgramHarness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace lyra::test {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "lyraform-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  // Tests may leave read-only folders behind; make them removable first.
+  for (auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDir::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(path_ / name, std::ios::binary);
+  out << bytes;
+}
+
+std::string TempDir::read(const std::string& name) const {
+  std::ifstream in(path_ / name, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+ProgramHarness::ProgramHarness() {
+  previousDir_ = std::filesystem::current_path();
+  std::filesystem::current_path(poemDir.path());
+  program = std::make_unique<Program>(Platform{console, files, printer, dataDir.path().string()});
+  program->settings.maxLines = 500;
+  program->poem.create(500);
+  applyDefaults(*program);
+}
+
+ProgramHarness::~ProgramHarness() {
+  std::error_code ignored;
+  std::filesystem::current_path(previousDir_, ignored);
+}
+
+int ProgramHarness::run() { return runProgram(*program); }
+
+int ProgramHarness::resume() { return runFromRestartPoint(*program); }
+
+void ProgramHarness::setPoem(const std::vector<std::string>& lines) {
+  program->poem.create(program->settings.maxLines);
+  for (std::size_t i = 0; i < lines.size(); ++i) program->poem.lines[i + 1] = lines[i];
+  program->poem.lineCount = lines.empty() ? 1 : static_cast<int>(lines.size());
+}
+
+}  // namespace lyra::test

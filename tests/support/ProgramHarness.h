@@ -1,0 +1,67 @@
+#pragma once
+// Runs the whole program on a virtual console inside a temporary poem
+// directory, so tests can script keys and look at cells, colours, the
+// cursor, the program's state and the files it wrote.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "console/VirtualConsole.h"
+#include "core/Program.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/UnavailablePrinter.h"
+
+namespace lyra::test {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+class ProgramHarness {
+ public:
+  ProgramHarness();
+  ~ProgramHarness();
+
+  VirtualConsole console;
+  PosixFileSystem files;
+  UnavailablePrinter printer;
+  TempDir poemDir;  // the current directory while the harness lives
+  TempDir dataDir;  // programDir: rhyme lists and document fixtures go here
+  std::unique_ptr<Program> program;
+
+  // The whole program from its entry; the start-up screen takes the first
+  // scripted key. Returns the exit status (VirtualConsole::kScriptEndStatus
+  // when the script ran out).
+  int run();
+  // Queues the key that answers the start-up screen, then runs.
+  int runWriting() {
+    console.key(' ');
+    return run();
+  }
+  // The program from its restart point with its state as the test left it
+  // (defaults applied and buffer created by the constructor).
+  int resume();
+
+  // Convenience views of the state.
+  Settings& settings() { return program->settings; }
+  PoemBuffer& poem() { return program->poem; }
+  EditorState& editor() { return program->editor; }
+  // Sets the poem's lines 1..n (and lineCount).
+  void setPoem(const std::vector<std::string>& lines);
+  std::string screen() const { return console.dump(); }
+
+ private:
+  std::filesystem::path previousDir_;
+};
+
+}  // namespace lyra::test
