@@ -28,6 +28,8 @@ class FileSystem {
   // Text files of CR LF records. Poem names are bare names in the current
   // directory; data files (rhyme lists) are opened by full path.
   virtual std::vector<std::string> readRecords(const std::string& name) = 0;
+  // A data file of the program (a rhyme list) by its full path.
+  virtual std::vector<std::string> readDataFile(const std::string& path) = 0;
   virtual void writeRecords(const std::string& name, const std::vector<std::string>& records) = 0;
   virtual void removeFile(const std::string& name) = 0;
 

@@ -58,6 +58,10 @@ std::vector<std::string> PosixFileSystem::readRecords(const std::string& name) {
   return records;
 }
 
+std::vector<std::string> PosixFileSystem::readDataFile(const std::string& path) {
+  return readRecords(path);
+}
+
 void PosixFileSystem::writeRecords(const std::string& name, const std::vector<std::string>& records) {
   FileHandle file(std::fopen(name.c_str(), "wb"));
   if (!file) raiseSystemError(errno);

@@ -4,10 +4,8 @@
 
 namespace lyra {
 
-int showDocument(Program&, const std::string&, int, int status) { return status; }
+void showDocument(Program&, const std::string&, int, int&) {}
 
-int showDocumentWithColors(Program&, const std::string&, int, int status, int, int, int, int, int) {
-  return status;
-}
+void showDocumentWithColors(Program&, const std::string&, int, int&, int, int, int, int, int) {}
 
 }  // namespace lyra
