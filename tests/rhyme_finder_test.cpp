@@ -339,8 +339,8 @@ TEST(RhymeFinder, MissingListGoesThroughTheErrorHandling) {
 
 TEST(RhymeFinder, OversizedListsStayOnTheScreen) {
   std::vector<std::string> lines{"-BIG  group"};
-  for (int i = 1; i <= 40; ++i) lines.push_back("word" + std::to_string(i));
-  lines.push_back(std::string(300, 'w'));
+  for (int i = 1; i <= 40; ++i)
+    lines.push_back(i == 21 ? std::string(300, 'w') : "word" + std::to_string(i));
   for (int i = 1; i <= 120; ++i) lines.push_back("-G" + std::to_string(i) + "  g");
   lines.push_back("-" + std::string(300, 'Q') + "  odd header");
   for (int i = 0; i < 2000; ++i) lines.push_back("filler");
@@ -352,7 +352,8 @@ TEST(RhymeFinder, OversizedListsStayOnTheScreen) {
   const VirtualConsole& c = h.console;
   EXPECT_EQ(c.cell(1, 1).ch, 201) << "nothing scrolled\n" << h.screen();
   EXPECT_EQ(c.text(2, 2, 11), "-BIG  group");
-  EXPECT_EQ(c.text(23, 2, 6), "word21");
+  EXPECT_EQ(c.text(22, 2, 6), "word20");
+  EXPECT_EQ(c.text(23, 2, 79), std::string(79, 'w')) << "the 22nd line, cut at the screen edge";
   EXPECT_EQ(c.text(24, 3, static_cast<int>(kQuestion.size())), kQuestion);
   EXPECT_EQ(c.cell(25, 1).ch, 200);
   EXPECT_EQ(c.cell(25, 80).ch, 188);

@@ -42,9 +42,8 @@ void showGroupList(Program& program, const RhymeList& list) {
   for (std::size_t i = 0; i < groupCount; ++i) {
     const int row = 3 + static_cast<int>(i % kLabelsPerColumn);
     const int col = 3 + kLabelColumnStep * static_cast<int>(i / kLabelsPerColumn);
-    // An odd header can carry a label of any length; it may run on, but
-    // never below the screen.
-    printClipped(c, row, col, list.groupLabels[i], kScreenRows);
+    // An odd header can carry a label of any length; it stays on its row.
+    printClipped(c, row, col, list.groupLabels[i], row);
   }
 }
 
@@ -62,7 +61,9 @@ void showResult(Program& program, const std::vector<std::string>& found) {
   c.setColors(s.lineColor, s.backColor);
   c.drawBox(1, 1, foundCount + 3, 80);
   c.setColors(s.textColor, s.backColor);
-  for (int r = 1; r <= foundCount; ++r) printClipped(c, r + 1, 2, found[r - 1], kScreenRows);
+  // Each line keeps to its own row, so that a long last line cannot spill
+  // over the question and the frame's bottom edge.
+  for (int r = 1; r <= foundCount; ++r) printClipped(c, r + 1, 2, found[r - 1], r + 1);
 
   const int questionRow = foundCount + 2;
   c.setColors(7, 0);
