@@ -18,7 +18,6 @@ void drawFeetBox(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
   // The box goes over the writing screen; nothing is cleared first.
-  c.setColors(7, 0);
   c.setColors(s.lineColor, s.backColor);
   c.drawBox(14, 8, 21, 72);
   c.setColors(s.textColor, s.backColor);
