@@ -1,0 +1,19 @@
+#include "console/ClippedText.h"
+
+#include "console/Console.h"
+
+namespace lyra {
+
+std::string_view fittingPart(std::string_view text, int row, int col, int lastRow) {
+  const long long room =
+      static_cast<long long>(lastRow - row) * kScreenCols + (kScreenCols + 1 - col);
+  if (room <= 0) return {};
+  if (static_cast<long long>(text.size()) <= room) return text;
+  return text.substr(0, static_cast<std::size_t>(room));
+}
+
+void printClipped(Console& console, int row, int col, std::string_view text, int lastRow) {
+  console.printAt(row, col, fittingPart(text, row, col, lastRow));
+}
+
+}  // namespace lyra
