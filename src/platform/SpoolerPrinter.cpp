@@ -60,9 +60,12 @@ int openMessagesFile() {
 }  // namespace
 
 ErrorKind spoolerFailureKind(const std::string& messages) {
+  // What the client says when there is no queue to send to or no
+  // scheduler to reach; a queue that exists but turns the job away says
+  // something else.
   static constexpr const char* kNoDestination[] = {
-      "destination", "does not exist", "not exist", "scheduler", "connect",
-      "No such file or directory", "not found"};
+      "No default destination", "does not exist", "not responding", "Unable to connect",
+      "No such file or directory"};
   for (const char* sign : kNoDestination)
     if (messages.find(sign) != std::string::npos) return ErrorKind::DeviceUnavailable;
   return ErrorKind::DeviceFault;
