@@ -2,24 +2,37 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/Program.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramLocation.h"
-#include "platform/UnavailablePrinter.h"
+#include "platform/PrinterChoice.h"
 #include "platform/terminal/TerminalConsole.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lyraform [--help] [--version]\n"
-    "A full-screen editor for writing poems. Start it in your poem folder.\n";
+    "Usage: lyraform [--help] [--version] [--printer DEST]\n"
+    "A full-screen editor for writing poems. Start it in your poem folder.\n"
+    "  --printer DEST  print to the spooler queue DEST, or to the device or\n"
+    "                  file DEST when it holds a slash (default: the\n"
+    "                  spooler's default printer)\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string printerDestination;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--printer") == 0) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        std::fputs("lyraform: --printer needs a destination (try --help)\n", stderr);
+        return 2;
+      }
+      printerDestination = argv[++i];
+      continue;
+    }
     if (std::strcmp(argv[i], "--help") == 0) {
       std::fputs(kUsage, stdout);
       return 0;
@@ -33,8 +46,8 @@ int main(int argc, char** argv) {
   }
 
   lyra::PosixFileSystem files;
-  lyra::UnavailablePrinter printer;
+  std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerDestination);
   lyra::TerminalConsole console;
-  lyra::Program program(lyra::Platform{console, files, printer, lyra::findDataDir()});
+  lyra::Program program(lyra::Platform{console, files, *printer, lyra::findDataDir()});
   return lyra::runProgram(program);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The line printer: a byte sink for one print job at a time. Failures are
-// raised as the printer error kinds (24 timeout, 25 fault, 27 out of paper,
-// 68 not available).
+// raised as the printer error kinds (24 timeout, 25 fault or refused job,
+// 27 out of paper, 68 not available).
 
 #include <string_view>
 
@@ -10,9 +10,15 @@ namespace lyra {
 class Printer {
  public:
   virtual ~Printer() = default;
+  // Opens a job; raises 68 when there is no printer to send to.
   virtual void beginJob() = 0;
+  // Sends bytes exactly as given.
   virtual void send(std::string_view bytes) = 0;
+  // Finishes the job; a refused job is raised here.
   virtual void endJob() = 0;
+  // The job was stopped by a failure: what was sent stays sent, nothing
+  // more is added and nothing is reported.
+  virtual void abandonJob() noexcept = 0;
 };
 
 }  // namespace lyra

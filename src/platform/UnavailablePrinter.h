@@ -9,6 +9,7 @@ class UnavailablePrinter : public Printer {
   void beginJob() override;
   void send(std::string_view bytes) override;
   void endJob() override;
+  void abandonJob() noexcept override {}
 };
 
 }  // namespace lyra

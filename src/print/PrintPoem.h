@@ -4,7 +4,14 @@ namespace lyra {
 
 struct Program;
 
-// The menu's (P)rint: sends the poem to the printer with its style, margin and page breaks.
+// The menu's (P)rint: asks, then sends the poem to the printer with its
+// style, margin and page breaks.
 void printPoem(Program& program);
+
+// The job itself, once the writer said yes: makes the margin fit the
+// printer line (through the left-margin screen when it does not), then
+// sends style line, margin and lines, page breaks, the closing form feed
+// and the printer reset.
+void printWholePoem(Program& program);
 
 }  // namespace lyra

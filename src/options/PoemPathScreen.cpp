@@ -1,0 +1,56 @@
+// Where the poem files are: makes another drive and directory current and
+// shows it from then on.
+
+#include "console/OptionPanel.h"
+#include "core/Program.h"
+#include "options/PathAndCounters.h"
+#include "options/SettingPrompt.h"
+
+namespace lyra {
+
+namespace {
+
+bool isDriveLetter(char letter) { return letter >= 'A' && letter <= 'E'; }
+
+std::string withTrailingSeparator(std::string dir, const std::string& separator) {
+  if (dir.size() < separator.size() ||
+      dir.compare(dir.size() - separator.size(), separator.size(), separator) != 0)
+    dir += separator;
+  return dir;
+}
+
+// Drive first, then the directory on it, from the drive's root; a failure
+// of either is raised before poemDir changes.
+void changeToDriveAndDirectory(Program& program, char drive) {
+  Console& c = program.console;
+  program.files.changeDrive(std::string(1, drive));
+  std::string root = std::string(1, drive) + ":\\";
+  c.printAt(17, 8, "Enter a new directory, ie/ LYRAFORM/POEMS) - " + root);
+  c.locate(17, 56);
+  std::string directory = upperCased(c.lineInput("", false));
+  program.files.changeDirectory(directory);
+}
+
+}  // namespace
+
+void editPoemPath(Program& program) {
+  Console& c = program.console;
+  openPanel(program, 4, 5, 19, 75);
+  c.printAt(5, 25, "PATH TO YOUR POEM FILES");
+  c.printAt(7, 8, "Unless changed, your poems are stored in your program directory.");
+  c.printAt(8, 8, "To keep them separate use an existing root directory, ie/ A:\\");
+  c.printAt(9, 8, "or create a new directory, ie/ C:\\LYRAFORM\\POEMS.)");
+  c.printAt(11, 8, "Your program directory is             " + program.settings.programDir);
+  c.printAt(12, 8, "The location of your poem files is    " + program.files.currentDirectory());
+  c.printAt(14, 8, "Press ENTER to retain this poem file location OR");
+  c.locate(16, 8);
+  std::string answer = c.lineInput("Enter Disk Drive ", false);
+  if (!answer.empty()) {
+    char drive = upperCased(answer.substr(0, 1))[0];
+    if (isDriveLetter(drive)) changeToDriveAndDirectory(program, drive);
+  }
+  program.settings.poemDir =
+      withTrailingSeparator(program.files.currentDirectory(), program.files.separator());
+}
+
+}  // namespace lyra

@@ -1,0 +1,59 @@
+// The print style: the word shown on the screens and the printer codes
+// that go with it are always set together.
+
+#include <array>
+#include <string_view>
+
+#include "console/OptionPanel.h"
+#include "core/Program.h"
+#include "options/PrinterSettings.h"
+#include "options/SettingPrompt.h"
+
+namespace lyra {
+
+namespace {
+
+struct StyleAnswer {
+  std::string_view answer;  // the whole answer, upper-cased
+  std::string_view style;
+  std::string_view codes;   // emphasized "ESC E", italic "ESC 4"
+};
+
+constexpr std::array<StyleAnswer, 7> kStyleAnswers{{
+    {"STANDARD", "STANDARD", ""},
+    {"S", "STANDARD", ""},
+    {"BOLDFACE", "BOLDFACE", "\x1b" "E"},
+    {"BOLD", "BOLDFACE", "\x1b" "E"},
+    {"B", "BOLDFACE", "\x1b" "E"},
+    {"ITALICS", "ITALICS", "\x1b" "4"},
+    {"I", "ITALICS", "\x1b" "4"},
+}};
+
+}  // namespace
+
+void editPrintStyle(Program& program) {
+  Console& c = program.console;
+  Settings& s = program.settings;
+  openPanel(program, 4, 5, 21, 75);
+  c.printAt(5, 30, "PRINTING STYLE");
+  c.printAt(7, 7, "If not changed, your poems will be printed using the printer font");
+  c.printAt(8, 7, "instruction last given to, or set on, your printer.  You may change");
+  c.printAt(9, 7, "this by entering one of the following standard font types:");
+  c.printAt(11, 7, "STANDARD (the default value), BOLDFACE, or ITALICS.");
+  c.printAt(12, 7, "(Re-enter the default value of STANDARD if you have problems.)");
+  c.printAt(14, 7, "Your current printer string instruction is - " + s.printStyle);
+  c.printAt(16, 7, "Press ENTER to retain this instruction OR");
+  c.printAt(17, 7, "Enter a new Font style.");
+  c.locate(19, 18);
+  // The whole answer counts, blanks included: " BOLD" is no style.
+  std::string answer = upperCased(c.lineInput("Enter a new Font style (Type S, B or I) - ", false));
+  for (const StyleAnswer& accepted : kStyleAnswers) {
+    if (answer == accepted.answer) {
+      s.printStyle = accepted.style;
+      s.printCodes = accepted.codes;
+      return;
+    }
+  }
+}
+
+}  // namespace lyra

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "core/ErrorKind.h"
+#include "platform/Printer.h"
+#include "platform/PrinterWrite.h"
+
+namespace lyra {
+
+// How long the spooler's client may take to hand a finished job over.
+constexpr int kSpoolerFinishMillis = 20000;
+
+// Print jobs go to the system's print spooler as raw jobs: the spooler's
+// client program is started with a fixed argument vector (no shell) and
+// reads the job on its standard input, so the bytes reach the printer as
+// they were sent and nothing typed or configured becomes part of a command.
+class SpoolerPrinter : public Printer {
+ public:
+  // An empty `queue` is the spooler's default destination. `client` is
+  // looked up on the search path when it holds no slash.
+  explicit SpoolerPrinter(std::string queue, std::string client = "lp",
+                          int stallMillis = kPrinterStallMillis,
+                          int finishMillis = kSpoolerFinishMillis);
+  ~SpoolerPrinter() override;
+  SpoolerPrinter(const SpoolerPrinter&) = delete;
+  SpoolerPrinter& operator=(const SpoolerPrinter&) = delete;
+
+  // The client's argument vector, its own name first.
+  std::vector<std::string> clientArguments() const;
+
+  void beginJob() override;
+  void send(std::string_view bytes) override;
+  void endJob() override;
+  void abandonJob() noexcept override;
+
+ private:
+  void startClient();
+  // Waits for the client to end; false when it was still running at the
+  // deadline.
+  bool waitForClient(int waitMillis, int& status) noexcept;
+  void stopClient() noexcept;
+  std::string clientMessages() const;
+  void closeDescriptors() noexcept;
+
+  std::string queue_;
+  std::string client_;
+  int stallMillis_;
+  int finishMillis_;
+  pid_t pid_ = -1;
+  int jobFd_ = -1;       // the client's standard input
+  int messagesFd_ = -1;  // what the client said on its error output
+  bool clientStoppedReading_ = false;
+};
+
+// The error kind for a client that ended with a failure: no destination or
+// no spooler to reach is "not available" (68), anything else a refused job
+// (25). The messages are read in the C locale.
+ErrorKind spoolerFailureKind(const std::string& messages);
+
+}  // namespace lyra

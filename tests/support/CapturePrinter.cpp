@@ -1,0 +1,23 @@
+#include "support/CapturePrinter.h"
+
+#include "support/ProgramHarness.h"
+
+namespace lyra::test {
+
+void CapturePrinter::send(std::string_view sent) {
+  if (failAfter && bytes.size() + sent.size() > *failAfter) {
+    bytes.append(sent.substr(0, *failAfter - bytes.size()));
+    throw ProgramError(failKind);
+  }
+  bytes.append(sent);
+}
+
+void rebuildProgram(ProgramHarness& harness, FileSystem& files, Printer& printer) {
+  harness.program = std::make_unique<Program>(
+      Platform{harness.console, files, printer, harness.dataDir.path().string()});
+  harness.program->settings.maxLines = 500;
+  harness.program->poem.create(500);
+  applyDefaults(*harness.program);
+}
+
+}  // namespace lyra::test
