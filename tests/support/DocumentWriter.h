@@ -1,0 +1,65 @@
+#pragma once
+// Writes small instruction documents for tests: a header, the page index,
+// the jump table and the pages, optionally after other content with a
+// trailer that names the header's position.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "viewer/DocumentFormat.h"
+
+namespace lyra::test {
+
+struct LineSpec {
+  std::string stored;   // the bytes as the file holds them
+  bool packed = false;  // stored bytes are packed
+};
+
+struct PageSpec {
+  int frameLeft = 5;
+  int frameTop = 3;
+  int textCols = 30;
+  int textRows = 8;
+  int frameStyle = 2;
+  int frameAttr = 0x1F;
+  int textAttr = 0x17;
+  int linkAttr = 0x1E;
+  int selectedLinkAttr = 0x70;
+  int defaultLink = 0;
+  int overlay = 0;
+  int hasNextPage = 0;
+  int historyMode = 1;
+  std::vector<LineSpec> lines;
+  std::vector<LinkRecord> links;
+
+  // Appends a line stored as it is.
+  PageSpec& line(const std::string& text) {
+    lines.push_back({text, false});
+    return *this;
+  }
+  PageSpec& link(int lineNo, int column, int jumpNo, int length, char hotKey) {
+    links.push_back({static_cast<std::int16_t>(lineNo), static_cast<std::int16_t>(column),
+                     static_cast<std::int16_t>(jumpNo), static_cast<std::uint8_t>(length),
+                     static_cast<std::uint8_t>(hotKey)});
+    return *this;
+  }
+};
+
+struct DocumentSpec {
+  std::int32_t formatVersion = 200;
+  std::uint16_t formatMark = kFormatMark;
+  std::vector<PageSpec> pages;
+  std::vector<int> jumpTargets;  // jump record n holds jumpTargets[n - 1]
+  // Content before the document; when it is not empty the file ends with a
+  // trailer naming the header's position.
+  std::string prefix;
+};
+
+std::string writeDocument(const DocumentSpec& document);
+
+// The text of a line with a marked stretch: text, 00 attr, marked, 00 back.
+std::string markedText(const std::string& before, int attr, const std::string& marked,
+                       int backAttr, const std::string& after = {});
+
+}  // namespace lyra::test
