@@ -99,3 +99,38 @@ std::string markedText(const std::string& before, int attr, const std::string& m
 }
 
 }  // namespace lyra::test
+
+#include "support/ProgramHarness.h"
+#include "viewer/Viewer.h"
+
+namespace lyra::test {
+
+std::string installDocument(const TempDir& folder, const DocumentSpec& document,
+                            const std::string& name) {
+  folder.write(name, writeDocument(document));
+  return (folder.path() / name).string();
+}
+
+ViewResult viewDocument(Program& program, const std::string& path, int startPage, int status) {
+  ViewResult result{status, false};
+  try {
+    showDocument(program, path, startPage, result.status);
+  } catch (const ProgramStop&) {
+    result.stillOpen = true;
+  }
+  return result;
+}
+
+ViewResult viewDocumentWithColors(Program& program, const std::string& path,
+                                  const CallerColors& colors, int startPage, int status) {
+  ViewResult result{status, false};
+  try {
+    showDocumentWithColors(program, path, startPage, result.status, colors.atCursor, colors.frame,
+                           colors.text, colors.link, colors.selected);
+  } catch (const ProgramStop&) {
+    result.stillOpen = true;
+  }
+  return result;
+}
+
+}  // namespace lyra::test

@@ -63,3 +63,37 @@ std::string markedText(const std::string& before, int attr, const std::string& m
                        int backAttr, const std::string& after = {});
 
 }  // namespace lyra::test
+
+namespace lyra {
+struct Program;
+}
+
+namespace lyra::test {
+
+class TempDir;
+
+// Writes the document into `folder` under `name` and gives its full path.
+std::string installDocument(const TempDir& folder, const DocumentSpec& document,
+                            const std::string& name = "LyraTutr.EXE");
+
+// The four attributes and the cursor placement of a call in the caller's
+// colours.
+struct CallerColors {
+  int atCursor = 0;
+  int frame = 0, text = 0, link = 0, selected = 0;
+};
+
+// What a viewer call gave: its status, and whether it was still showing a
+// page when the key script ran out (the screen then shows that page).
+struct ViewResult {
+  int status = 0;
+  bool stillOpen = false;
+};
+
+ViewResult viewDocument(Program& program, const std::string& path, int startPage = 1,
+                        int status = -99);
+ViewResult viewDocumentWithColors(Program& program, const std::string& path,
+                                  const CallerColors& colors, int startPage = 1,
+                                  int status = -99);
+
+}  // namespace lyra::test
