@@ -38,16 +38,21 @@ class ViewerEntry : public ::testing::Test {
       for (int col = 1; col <= kScreenCols; ++col)
         h.console.setCell(row, col, Cell{static_cast<std::uint8_t>('a' + (row + col) % 26), 0x07});
     h.console.setCursor(CursorState{7, 9, true, 6, 7});
-    screenAtStart = h.console.dump();
+    screenAtStart = cells(h.console);
     cursorAtStart = h.console.cursor();
   }
+  static std::vector<Cell> cells(const ConsoleDevice& console) {
+    std::vector<Cell> all;
+    for (int row = 1; row <= kScreenRows; ++row)
+      for (int col = 1; col <= kScreenCols; ++col) all.push_back(console.cell(row, col));
+    return all;
+  }
   bool screenAsAtStart() {
-    return h.console.dump() == screenAtStart && h.console.attr(10, 10) == 0x07 &&
-           h.console.cursor() == cursorAtStart;
+    return cells(h.console) == screenAtStart && h.console.cursor() == cursorAtStart;
   }
   std::string install(const DocumentSpec& spec) { return test::installDocument(h.dataDir, spec); }
   test::ProgramHarness h;
-  std::string screenAtStart;
+  std::vector<Cell> screenAtStart;
   CursorState cursorAtStart;
 };
 
@@ -212,6 +217,37 @@ TEST_F(ViewerEntry, WaitsForKeysInsteadOfSpinning) {
   EXPECT_FALSE(result.stillOpen);
   EXPECT_LE(h.console.presentCount() - presentsBefore, 3);
   EXPECT_GE(h.console.now(), 5000);
+}
+
+// Damaged documents through the whole viewer: every byte of a small
+// document flipped in turn, read with keys that load, scroll, follow links
+// and go back. Whatever the damage, the viewer ends and leaves the screen
+// as it found it (the sanitizer build also checks every table access).
+TEST_F(ViewerEntry, DamagedDocumentsEndWithTheScreenPutBack) {
+  DocumentSpec spec = pages(3);
+  spec.pages[0].link(1, 1, 1, 3, 'P').link(1, 3, 2, 200, 'A');
+  spec.pages[0].lines.push_back({std::string("\xC8\xFD\x05\xC4\xFF\x03\x00\x1F", 8), true});
+  spec.pages[1].frameStyle = -4;
+  for (int i = 0; i < 30; ++i) spec.pages[1].line("line " + std::to_string(i));
+  spec.jumpTargets = {2, -1, -2};
+  std::string good = test::writeDocument(spec);
+  std::string path = (h.dataDir.path() / "damaged.EXE").string();
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    std::string damaged = good;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0xA5);
+    h.dataDir.write("damaged.EXE", damaged);
+    VirtualConsole console;
+    for (int row = 1; row <= kScreenRows; ++row)
+      for (int col = 1; col <= kScreenCols; ++col) console.setCell(row, col, h.console.cell(row, col));
+    console.setCursor(h.console.cursor());
+    Program program(Platform{console, h.files, h.printer, h.dataDir.path().string()});
+    console.key('\r').extended(80).extended(81).key('A').key('\r').extended(73).extended(71);
+    console.key('\t').key('\r').extended(72).extended(81).extended(81).key(27);
+    test::ViewResult result = test::viewDocument(program, path);
+    ASSERT_FALSE(result.stillOpen) << "byte " << at;
+    ASSERT_EQ(cells(console), screenAtStart) << "byte " << at;
+    ASSERT_EQ(console.cursor(), cursorAtStart) << "byte " << at;
+  }
 }
 
 }  // namespace
