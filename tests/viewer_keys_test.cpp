@@ -255,6 +255,48 @@ TEST_F(Navigation, APageThatRecordsThePageBeforeIt) {
   EXPECT_FALSE(upMarkShown());
 }
 
+// Page 1 records "the page before it" and has `links` links (hot keys A, B,
+// C...) to page 2; page 2 has three links, all back along the history.
+DocumentSpec recordsPageBefore(int links) {
+  DocumentSpec spec;
+  PageSpec first;
+  first.historyMode = 2;
+  first.line("one  A B C");
+  for (int i = 0; i < links; ++i) first.link(1, 6 + 2 * i, 1, 0, static_cast<char>('A' + i));
+  PageSpec second;
+  second.historyMode = 2;
+  second.defaultLink = 1;
+  second.line("two  A B C");
+  for (int i = 0; i < 3; ++i) second.link(1, 6 + 2 * i, 2, 0, static_cast<char>('A' + i));
+  spec.pages = {first, second};
+  spec.jumpTargets = {2, -2};
+  return spec;
+}
+
+TEST_F(Navigation, GoingBackToARecordedPageZeroShowsPageOne) {
+  h.console.key('C').key('\r').key('\r');  // page 1 records "page 0" with link 3
+  ASSERT_TRUE(test::viewDocument(*h.program, test::installDocument(h.dataDir, recordsPageBefore(3))).stillOpen);
+  EXPECT_EQ(h.console.text(4, 6, 3), "one");
+  EXPECT_EQ(h.console.attr(4, 11 + 4), 0x70);  // link 3 selected again
+  EXPECT_EQ(h.console.cursor().col, 11 + 5);
+}
+
+TEST_F(Navigation, ARestoredLinkThePageDoesNotHaveSelectsNothing) {
+  // Page 2 records page 1 with its own link 3; page 1 has one link only.
+  DocumentSpec spec = recordsPageBefore(1);
+  for (LinkRecord& link : spec.pages[1].links) link.jumpNo = 3;
+  PageSpec third;
+  third.defaultLink = 1;
+  third.line("back").link(1, 1, 2, 3, 'B');
+  spec.pages.push_back(third);
+  spec.jumpTargets.push_back(3);
+  h.console.key('C').key('\r').key('\r');
+  ASSERT_TRUE(test::viewDocument(*h.program, test::installDocument(h.dataDir, spec), 2).stillOpen);
+  EXPECT_EQ(h.console.text(4, 6, 3), "one");
+  EXPECT_EQ(h.console.attr(4, 11), 0x17);  // link 1 not highlighted
+  EXPECT_FALSE(h.console.cursor().visible);
+}
+
 TEST_F(Navigation, PastTheLastPageComesPageOne) {
   struct Case {
     std::vector<int> scans;  // extended keys; 0 stands for Enter
