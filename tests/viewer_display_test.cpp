@@ -11,13 +11,13 @@
 namespace lyra {
 namespace {
 
-using test::DocumentSpec;
-using test::PageSpec;
+using test::DocumentPlan;
+using test::PagePlan;
 
 std::string repeat(int ch, int count) { return std::string(count, static_cast<char>(ch)); }
 
-PageSpec pageOfLines(int lines, int rows) {
-  PageSpec page;
+PagePlan pageOfLines(int lines, int rows) {
+  PagePlan page;
   page.frameLeft = 5;
   page.frameTop = 2;
   page.textRows = rows;
@@ -27,13 +27,13 @@ PageSpec pageOfLines(int lines, int rows) {
 
 class PageDisplay : public ::testing::Test {
  protected:
-  test::ViewResult show(const DocumentSpec& spec) {
-    return test::viewDocument(*h.program, test::installDocument(h.dataDir, spec));
+  test::ViewResult show(const DocumentPlan& plan) {
+    return test::viewDocument(*h.program, test::installDocument(h.dataDir, plan));
   }
-  test::ViewResult showPage(const PageSpec& page) {
-    DocumentSpec spec;
-    spec.pages = {page};
-    return show(spec);
+  test::ViewResult showPage(const PagePlan& page) {
+    DocumentPlan plan;
+    plan.pages = {page};
+    return show(plan);
   }
   void fillScreen(char ch, int attr) {
     for (int row = 1; row <= kScreenRows; ++row)
@@ -45,7 +45,7 @@ class PageDisplay : public ::testing::Test {
 
 TEST_F(PageDisplay, WindowFrameShadowAndDownMark) {
   fillScreen('x', 0x07);
-  PageSpec page;  // T 3, L 5, 30 x 8: B 12, R 36
+  PagePlan page;  // T 3, L 5, 30 x 8: B 12, R 36
   page.frameStyle = -2;
   page.hasNextPage = 1;
   page.line("Hello");
@@ -69,7 +69,7 @@ TEST_F(PageDisplay, WindowFrameShadowAndDownMark) {
 }
 
 TEST_F(PageDisplay, ScrollBarThumbRunsFromTheSecondToTheLastButOneRow) {
-  PageSpec page = pageOfLines(30, 20);  // T 2, R 36
+  PagePlan page = pageOfLines(30, 20);  // T 2, R 36
   page.frameAttr = 0x1F;
   h.console.extended(81);  // PgDn: to the last window, top line 11
   ASSERT_TRUE(showPage(page).stillOpen);
@@ -82,9 +82,9 @@ TEST_F(PageDisplay, ScrollBarThumbRunsFromTheSecondToTheLastButOneRow) {
 }
 
 TEST_F(PageDisplay, ThumbStartsOnTheSecondRowAndFollowsOneLineScrolls) {
-  DocumentSpec spec;
-  spec.pages = {pageOfLines(30, 20)};
-  std::string path = test::installDocument(h.dataDir, spec);
+  DocumentPlan plan;
+  plan.pages = {pageOfLines(30, 20)};
+  std::string path = test::installDocument(h.dataDir, plan);
   ASSERT_TRUE(test::viewDocument(*h.program, path).stillOpen);
   EXPECT_EQ(h.console.cell(4, 36).ch, 219);  // T + 2
 
@@ -103,9 +103,9 @@ TEST_F(PageDisplay, NoScrollBarWhenTheLinesFitOrTheWindowIsLow) {
   } cases[] = {{20, 20}, {12, 5}};
   for (const Case& c : cases) {
     test::ProgramHarness run;
-    DocumentSpec spec;
-    spec.pages = {pageOfLines(c.lines, c.rows)};
-    ASSERT_TRUE(test::viewDocument(*run.program, test::installDocument(run.dataDir, spec)).stillOpen);
+    DocumentPlan plan;
+    plan.pages = {pageOfLines(c.lines, c.rows)};
+    ASSERT_TRUE(test::viewDocument(*run.program, test::installDocument(run.dataDir, plan)).stillOpen);
     for (int row = 3; row <= 2 + c.rows; ++row) EXPECT_EQ(run.console.cell(row, 36).ch, 186) << row;
   }
 }
@@ -118,7 +118,7 @@ TEST(ScrollArrows, FrameColoursExchanged) {
 }
 
 TEST_F(PageDisplay, ShortPageShowsBlankRowsAndStaysAtTheTop) {
-  PageSpec page = pageOfLines(3, 10);
+  PagePlan page = pageOfLines(3, 10);
   page.textAttr = 0x2A;
   h.console.extended(81).extended(80);
   ASSERT_TRUE(showPage(page).stillOpen);
@@ -131,7 +131,7 @@ TEST_F(PageDisplay, ShortPageShowsBlankRowsAndStaysAtTheTop) {
 }
 
 TEST_F(PageDisplay, ColourChangesCuttingAndTheFieldEnd) {
-  PageSpec page;  // L 5, W 30: the field is columns 6..35
+  PagePlan page;  // L 5, W 30: the field is columns 6..35
   page.textAttr = 0x17;
   page.line(std::string("\0\x1FHi\0\x07", 6));
   page.line(std::string(40, 'w'));
@@ -167,11 +167,11 @@ TEST(MonoCodes, ChangesAlternateBetweenLinkAndText) {
 }
 
 TEST_F(PageDisplay, CallerColoursReplaceThePagesAndMapItsColourChanges) {
-  PageSpec page;
+  PagePlan page;
   page.line(test::markedText("A", 0x1F, "link", 0x1E, "B"));
-  DocumentSpec spec;
-  spec.pages = {page};
-  auto result = test::viewDocumentWithColors(*h.program, test::installDocument(h.dataDir, spec),
+  DocumentPlan plan;
+  plan.pages = {page};
+  auto result = test::viewDocumentWithColors(*h.program, test::installDocument(h.dataDir, plan),
                                              {0, 7, 7, 15, 112});
   ASSERT_TRUE(result.stillOpen);
   EXPECT_EQ(h.console.cell(3, 5), (Cell{201, 7}));
@@ -182,8 +182,8 @@ TEST_F(PageDisplay, CallerColoursReplaceThePagesAndMapItsColourChanges) {
   EXPECT_EQ(h.console.attr(4, 20), 7);
 }
 
-PageSpec pageWithLinks() {
-  PageSpec page;
+PagePlan pageWithLinks() {
+  PagePlan page;
   page.frameLeft = 10;  // text column c stands in screen column 10 + c
   page.textRows = 5;
   page.line("  first link").line("").line("second").line("").line("").line("below");
@@ -213,9 +213,9 @@ TEST_F(PageDisplay, HighlightMovesOnlyAmongLinksInTheWindow) {
 
   test::ProgramHarness other;
   other.console.extended(77).extended(77);  // the third link is below the window
-  DocumentSpec spec;
-  spec.pages = {pageWithLinks()};
-  ASSERT_TRUE(test::viewDocument(*other.program, test::installDocument(other.dataDir, spec)).stillOpen);
+  DocumentPlan plan;
+  plan.pages = {pageWithLinks()};
+  ASSERT_TRUE(test::viewDocument(*other.program, test::installDocument(other.dataDir, plan)).stillOpen);
   for (int col = 11; col <= 16; ++col) EXPECT_EQ(other.console.attr(6, col), 0x70) << col;
   EXPECT_EQ(other.console.text(8, 11, 5), "     ");
   EXPECT_EQ(other.console.cursor().row, 6);
@@ -232,15 +232,15 @@ TEST_F(PageDisplay, WindowsThatWouldPassTheScreenEdgeAreMovedOntoIt) {
   };
   for (const Case& c : cases) {
     test::ProgramHarness run;
-    PageSpec page;
+    PagePlan page;
     page.frameLeft = c.left;
     page.frameTop = c.top;
     page.textCols = c.cols;
     page.textRows = c.rows;
     page.frameStyle = c.style;
-    DocumentSpec spec;
-    spec.pages = {page};
-    ASSERT_TRUE(test::viewDocument(*run.program, test::installDocument(run.dataDir, spec)).stillOpen);
+    DocumentPlan plan;
+    plan.pages = {page};
+    ASSERT_TRUE(test::viewDocument(*run.program, test::installDocument(run.dataDir, plan)).stillOpen);
     EXPECT_EQ(run.console.cell(c.expectTop, c.expectLeft).ch, 218) << c.left;
     EXPECT_EQ(run.console.cell(c.expectBottom, c.expectRight).ch, 217) << c.left;
   }

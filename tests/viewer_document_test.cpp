@@ -11,8 +11,8 @@
 namespace lyra {
 namespace {
 
-using test::DocumentSpec;
-using test::PageSpec;
+using test::DocumentPlan;
+using test::PagePlan;
 using test::writeDocument;
 
 std::string bytes(std::initializer_list<int> values) {
@@ -58,17 +58,17 @@ TEST(UnpackLine, NeverGrowsBeyond154Bytes) {
   EXPECT_EQ(unpackLine(std::string(100, static_cast<char>(0xC1))).size(), kMaxUnpackedLength);
 }
 
-DocumentSpec twoPageDocument() {
-  DocumentSpec spec;
-  PageSpec first;
+DocumentPlan twoPageDocument() {
+  DocumentPlan plan;
+  PagePlan first;
   first.line("Hello").line("World");
   first.lines.push_back({bytes({0x41, 0xFF, 0x03, 0x42}), true});
   first.link(1, 1, 2, 4, 'H');
-  PageSpec second;
+  PagePlan second;
   second.frameStyle = -1;
-  spec.pages = {first, second};
-  spec.jumpTargets = {2, -1};
-  return spec;
+  plan.pages = {first, second};
+  plan.jumpTargets = {2, -1};
+  return plan;
 }
 
 TEST(DocumentFile, ReadsHeaderPagesLinksAndLines) {
@@ -109,9 +109,9 @@ TEST(DocumentFile, ReadsHeaderPagesLinksAndLines) {
 }
 
 TEST(DocumentFile, FindsAHeaderAfterOtherContentThroughTheTrailer) {
-  DocumentSpec spec = twoPageDocument();
-  spec.prefix = std::string(1000, 'M');
-  std::string file = writeDocument(spec);
+  DocumentPlan plan = twoPageDocument();
+  plan.prefix = std::string(1000, 'M');
+  std::string file = writeDocument(plan);
   MemoryByteSource source(file);
   DocumentFile document(source);
   EXPECT_EQ(document.headerPosition(), 1000);
@@ -140,10 +140,10 @@ TEST(DocumentFile, FormatVersionAndMarkDecideWhatIsADocument) {
   } cases[] = {{199, kFormatMark, false}, {200, kFormatMark, true}, {1000, kFormatMark, true},
                {200, 0xFCFD, false}, {-5, kFormatMark, false}};
   for (const Case& c : cases) {
-    DocumentSpec spec = twoPageDocument();
-    spec.formatVersion = c.version;
-    spec.formatMark = c.mark;
-    std::string file = writeDocument(spec);
+    DocumentPlan plan = twoPageDocument();
+    plan.formatVersion = c.version;
+    plan.formatMark = c.mark;
+    std::string file = writeDocument(plan);
     MemoryByteSource source(file);
     EXPECT_EQ(DocumentFile(source).readHeader().isDocument(), c.document) << c.version;
   }
@@ -159,9 +159,9 @@ TEST(DocumentFile, PartsOutsideTheFileReadAsZeros) {
   EXPECT_EQ(document.readJumpRecord(header, 30000).jumpTarget, 0);
   EXPECT_EQ(document.readPagePosition(header, 32767), 0);
   // A trailer naming a position past the end gives an empty header.
-  DocumentSpec spec = twoPageDocument();
-  spec.prefix = "X";
-  std::string withTrailer = writeDocument(spec);
+  DocumentPlan plan = twoPageDocument();
+  plan.prefix = "X";
+  std::string withTrailer = writeDocument(plan);
   withTrailer[withTrailer.size() - kTrailerSize + 5] = 0x7F;
   MemoryByteSource far(withTrailer);
   EXPECT_FALSE(DocumentFile(far).readHeader().isDocument());
@@ -169,11 +169,11 @@ TEST(DocumentFile, PartsOutsideTheFileReadAsZeros) {
 
 TEST(DocumentFile, HugeLineTablesKeepTheirOffsets) {
   // 255 lines of 255 bytes: more than a 16-bit offset holds.
-  PageSpec page;
+  PagePlan page;
   for (int i = 0; i < 255; ++i) page.line(std::string(255, static_cast<char>('a' + i % 26)));
-  DocumentSpec spec;
-  spec.pages = {page};
-  std::string file = writeDocument(spec);
+  DocumentPlan plan;
+  plan.pages = {page};
+  std::string file = writeDocument(plan);
   MemoryByteSource source(file);
   DocumentFile document(source);
   DocumentHeader header = document.readHeader();
@@ -211,9 +211,9 @@ void readEverything(const std::string& file) {
 }
 
 TEST(DocumentFile, DamagedDocumentsAreReadSafely) {
-  DocumentSpec spec = twoPageDocument();
-  spec.prefix = "PRE";
-  std::string good = writeDocument(spec);
+  DocumentPlan plan = twoPageDocument();
+  plan.prefix = "PRE";
+  std::string good = writeDocument(plan);
   for (std::size_t at = 0; at < good.size(); ++at) {
     std::string damaged = good;
     damaged[at] = static_cast<char>(damaged[at] ^ 0xFF);

@@ -14,19 +14,19 @@
 namespace lyra {
 namespace {
 
-using test::DocumentSpec;
-using test::PageSpec;
+using test::DocumentPlan;
+using test::PagePlan;
 
-DocumentSpec pages(int count) {
-  DocumentSpec spec;
+DocumentPlan pages(int count) {
+  DocumentPlan plan;
   for (int k = 1; k <= count; ++k) {
-    PageSpec page;
+    PagePlan page;
     page.line("Page " + std::to_string(k));
     page.frameLeft = 2 + 3 * k;
     page.hasNextPage = k < count ? 1 : 0;
-    spec.pages.push_back(page);
+    plan.pages.push_back(page);
   }
-  return spec;
+  return plan;
 }
 
 class ViewerEntry : public ::testing::Test {
@@ -50,16 +50,16 @@ class ViewerEntry : public ::testing::Test {
   bool screenAsAtStart() {
     return cells(h.console) == screenAtStart && h.console.cursor() == cursorAtStart;
   }
-  std::string install(const DocumentSpec& spec) { return test::installDocument(h.dataDir, spec); }
+  std::string install(const DocumentPlan& plan) { return test::installDocument(h.dataDir, plan); }
   test::ProgramHarness h;
   std::vector<Cell> screenAtStart;
   CursorState cursorAtStart;
 };
 
 TEST_F(ViewerEntry, RefusedOpensLeaveTheScreenUntouched) {
-  DocumentSpec old = pages(2);
+  DocumentPlan old = pages(2);
   old.formatVersion = 199;
-  DocumentSpec unmarked = pages(2);
+  DocumentPlan unmarked = pages(2);
   unmarked.formatMark = 0x1234;
   struct Case {
     std::string path;
@@ -104,43 +104,43 @@ TEST_F(ViewerEntry, AStartPageBelowOneShowsThePageOne) {
 }
 
 TEST_F(ViewerEntry, DocumentAfterOtherContentIsFoundThroughItsTrailer) {
-  DocumentSpec spec = pages(2);
-  spec.prefix = std::string(5000, '\x90');
-  ASSERT_TRUE(test::viewDocument(*h.program, install(spec), 2).stillOpen);
+  DocumentPlan plan = pages(2);
+  plan.prefix = std::string(5000, '\x90');
+  ASSERT_TRUE(test::viewDocument(*h.program, install(plan), 2).stillOpen);
   EXPECT_EQ(h.console.text(4, 9, 6), "Page 2");
 }
 
 TEST_F(ViewerEntry, AnInvalidPageEndsTheViewerWithTheScreenPutBack) {
-  DocumentSpec spec = pages(2);
-  spec.pages[1].overlay = 2;
+  DocumentPlan plan = pages(2);
+  plan.pages[1].overlay = 2;
   h.console.extended(81);  // PgDn to page 2
-  test::ViewResult result = test::viewDocument(*h.program, install(spec));
+  test::ViewResult result = test::viewDocument(*h.program, install(plan));
   EXPECT_FALSE(result.stillOpen);
   EXPECT_EQ(result.status, kStatusBadPage);
   EXPECT_TRUE(screenAsAtStart());
 }
 
 TEST_F(ViewerEntry, PgDnPastTheLastPageShowsPageOne) {
-  DocumentSpec spec = pages(2);
-  spec.pages[1].hasNextPage = 1;
+  DocumentPlan plan = pages(2);
+  plan.pages[1].hasNextPage = 1;
   h.console.extended(81).extended(81);
-  ASSERT_TRUE(test::viewDocument(*h.program, install(spec)).stillOpen);
+  ASSERT_TRUE(test::viewDocument(*h.program, install(plan)).stillOpen);
   EXPECT_EQ(h.console.text(4, 6, 6), "Page 1");
   EXPECT_EQ(h.console.cell(4, 38).ch, 'a' + (4 + 38) % 26);  // page 2's window was cleared away
 }
 
 TEST_F(ViewerEntry, OverlaidPagesStayUntilAPageWithoutOverlay) {
-  DocumentSpec spec = pages(3);
-  spec.pages[1].overlay = 1;
-  spec.pages[1].frameTop = 15;
+  DocumentPlan plan = pages(3);
+  plan.pages[1].overlay = 1;
+  plan.pages[1].frameTop = 15;
   h.console.extended(81);
-  ASSERT_TRUE(test::viewDocument(*h.program, install(spec)).stillOpen);
+  ASSERT_TRUE(test::viewDocument(*h.program, install(plan)).stillOpen);
   EXPECT_EQ(h.console.text(4, 6, 6), "Page 1");
   EXPECT_EQ(h.console.text(16, 9, 6), "Page 2");
 
   paintBackground();  // the viewer that was left open did not put it back
   h.console.extended(81).extended(81);
-  ASSERT_TRUE(test::viewDocument(*h.program, install(spec)).stillOpen);
+  ASSERT_TRUE(test::viewDocument(*h.program, install(plan)).stillOpen);
   EXPECT_EQ(h.console.text(4, 12, 6), "Page 3");
   EXPECT_EQ(h.console.cell(4, 11).ch, 186);  // page 3's frame
   EXPECT_EQ(h.console.cell(16, 9).ch, 'a' + (16 + 9) % 26);
@@ -148,16 +148,16 @@ TEST_F(ViewerEntry, OverlaidPagesStayUntilAPageWithoutOverlay) {
 }
 
 TEST_F(ViewerEntry, WindowsAtTheCursorStayOnTheScreen) {
-  DocumentSpec spec;
-  PageSpec page;
+  DocumentPlan plan;
+  PagePlan page;
   page.textRows = 10;
   page.textCols = 70;
   page.frameStyle = -1;
   page.line("here");
-  spec.pages = {page};
+  plan.pages = {page};
   h.console.setCursor(CursorState{20, 30, true, 6, 7});
   test::ViewResult result =
-      test::viewDocumentWithColors(*h.program, install(spec), {1, 0, 0, 0, 0});
+      test::viewDocumentWithColors(*h.program, install(plan), {1, 0, 0, 0, 0});
   ASSERT_TRUE(result.stillOpen);
   // Rows 13..24 and the shadow on row 25; columns 7..78 and the shadow to 80.
   EXPECT_EQ(h.console.cell(13, 7), (Cell{218, 0x1F}));
@@ -199,11 +199,11 @@ TEST_F(ViewerEntry, SharedOpenReadsAReadOnlyDocumentThatReadWriteCannotOpen) {
 }
 
 TEST_F(ViewerEntry, CallerColoursApplyToEveryPage) {
-  DocumentSpec spec = pages(2);
-  spec.pages[1].frameAttr = 0x4E;
-  spec.pages[1].textAttr = 0x2B;
+  DocumentPlan plan = pages(2);
+  plan.pages[1].frameAttr = 0x4E;
+  plan.pages[1].textAttr = 0x2B;
   h.console.extended(81);
-  ASSERT_TRUE(test::viewDocumentWithColors(*h.program, install(spec), {0, 7, 7, 15, 112}).stillOpen);
+  ASSERT_TRUE(test::viewDocumentWithColors(*h.program, install(plan), {0, 7, 7, 15, 112}).stillOpen);
   EXPECT_EQ(h.console.cell(3, 8), (Cell{201, 7}));
   EXPECT_EQ(h.console.cell(4, 9), (Cell{'P', 7}));
   EXPECT_EQ(h.console.attr(5, 20), 7);
@@ -224,13 +224,13 @@ TEST_F(ViewerEntry, WaitsForKeysInsteadOfSpinning) {
 // and go back. Whatever the damage, the viewer ends and leaves the screen
 // as it found it (the sanitizer build also checks every table access).
 TEST_F(ViewerEntry, DamagedDocumentsEndWithTheScreenPutBack) {
-  DocumentSpec spec = pages(3);
-  spec.pages[0].link(1, 1, 1, 3, 'P').link(1, 3, 2, 200, 'A');
-  spec.pages[0].lines.push_back({std::string("\xC8\xFD\x05\xC4\xFF\x03\x00\x1F", 8), true});
-  spec.pages[1].frameStyle = -4;
-  for (int i = 0; i < 30; ++i) spec.pages[1].line("line " + std::to_string(i));
-  spec.jumpTargets = {2, -1, -2};
-  std::string good = test::writeDocument(spec);
+  DocumentPlan plan = pages(3);
+  plan.pages[0].link(1, 1, 1, 3, 'P').link(1, 3, 2, 200, 'A');
+  plan.pages[0].lines.push_back({std::string("\xC8\xFD\x05\xC4\xFF\x03\x00\x1F", 8), true});
+  plan.pages[1].frameStyle = -4;
+  for (int i = 0; i < 30; ++i) plan.pages[1].line("line " + std::to_string(i));
+  plan.jumpTargets = {2, -1, -2};
+  std::string good = test::writeDocument(plan);
   std::string path = (h.dataDir.path() / "damaged.EXE").string();
   for (std::size_t at = 0; at < good.size(); ++at) {
     std::string damaged = good;

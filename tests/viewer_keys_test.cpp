@@ -10,8 +10,8 @@
 namespace lyra {
 namespace {
 
-using test::DocumentSpec;
-using test::PageSpec;
+using test::DocumentPlan;
+using test::PagePlan;
 
 // --- key logic on a state of its own --------------------------------------
 
@@ -189,10 +189,10 @@ TEST(ViewerKeyReading, CodesOfOrdinaryAndExtendedKeys) {
 // key B) back along the history; line 8 holds another "next" link. Page 7
 // records the page before it; page 8 continues on the next page, which
 // does not exist.
-DocumentSpec book() {
-  DocumentSpec spec;
+DocumentPlan book() {
+  DocumentPlan plan;
   for (int k = 1; k <= 8; ++k) {
-    PageSpec page;
+    PagePlan page;
     page.frameLeft = 5;
     page.frameTop = 3;
     page.textRows = 5;
@@ -204,10 +204,10 @@ DocumentSpec book() {
     page.link(1, 8, k + 1, 3, 'N');
     page.link(1, 13, 11, 3, 'B');
     page.link(8, 1, k == 8 ? 10 : k + 1, 2, 'N');
-    spec.pages.push_back(page);
+    plan.pages.push_back(page);
   }
-  spec.jumpTargets = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2};
-  return spec;
+  plan.jumpTargets = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2};
+  return plan;
 }
 
 class Navigation : public ::testing::Test {
@@ -257,20 +257,20 @@ TEST_F(Navigation, APageThatRecordsThePageBeforeIt) {
 
 // Page 1 records "the page before it" and has `links` links (hot keys A, B,
 // C...) to page 2; page 2 has three links, all back along the history.
-DocumentSpec recordsPageBefore(int links) {
-  DocumentSpec spec;
-  PageSpec first;
+DocumentPlan recordsPageBefore(int links) {
+  DocumentPlan plan;
+  PagePlan first;
   first.historyMode = 2;
   first.line("one  A B C");
   for (int i = 0; i < links; ++i) first.link(1, 6 + 2 * i, 1, 0, static_cast<char>('A' + i));
-  PageSpec second;
+  PagePlan second;
   second.historyMode = 2;
   second.defaultLink = 1;
   second.line("two  A B C");
   for (int i = 0; i < 3; ++i) second.link(1, 6 + 2 * i, 2, 0, static_cast<char>('A' + i));
-  spec.pages = {first, second};
-  spec.jumpTargets = {2, -2};
-  return spec;
+  plan.pages = {first, second};
+  plan.jumpTargets = {2, -2};
+  return plan;
 }
 
 TEST_F(Navigation, GoingBackToARecordedPageZeroShowsPageOne) {
@@ -283,15 +283,15 @@ TEST_F(Navigation, GoingBackToARecordedPageZeroShowsPageOne) {
 
 TEST_F(Navigation, ARestoredLinkThePageDoesNotHaveSelectsNothing) {
   // Page 2 records page 1 with its own link 3; page 1 has one link only.
-  DocumentSpec spec = recordsPageBefore(1);
-  for (LinkRecord& link : spec.pages[1].links) link.jumpNo = 3;
-  PageSpec third;
+  DocumentPlan plan = recordsPageBefore(1);
+  for (LinkRecord& link : plan.pages[1].links) link.jumpNo = 3;
+  PagePlan third;
   third.defaultLink = 1;
   third.line("back").link(1, 1, 2, 3, 'B');
-  spec.pages.push_back(third);
-  spec.jumpTargets.push_back(3);
+  plan.pages.push_back(third);
+  plan.jumpTargets.push_back(3);
   h.console.key('C').key('\r').key('\r');
-  ASSERT_TRUE(test::viewDocument(*h.program, test::installDocument(h.dataDir, spec), 2).stillOpen);
+  ASSERT_TRUE(test::viewDocument(*h.program, test::installDocument(h.dataDir, plan), 2).stillOpen);
   EXPECT_EQ(h.console.text(4, 6, 3), "one");
   EXPECT_EQ(h.console.attr(4, 11), 0x17);  // link 1 not highlighted
   EXPECT_FALSE(h.console.cursor().visible);

@@ -13,7 +13,7 @@ void putInt32(std::string& out, std::size_t at, std::int64_t value) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-std::string pageBytes(const PageSpec& page) {
+std::string pageBytes(const PagePlan& page) {
   std::string out(kPageHeaderSize, '\0');
   out[0] = static_cast<char>(page.frameLeft);
   out[1] = static_cast<char>(page.frameTop);
@@ -39,17 +39,17 @@ std::string pageBytes(const PageSpec& page) {
     record[7] = static_cast<char>(link.hotKey);
     out += record;
   }
-  for (const LineSpec& line : page.lines) {
+  for (const LinePlan& line : page.lines) {
     out.push_back(static_cast<char>(line.stored.size()));
     out.push_back(line.packed ? 1 : 0);
   }
-  for (const LineSpec& line : page.lines) out += line.stored;
+  for (const LinePlan& line : page.lines) out += line.stored;
   return out;
 }
 
 }  // namespace
 
-std::string writeDocument(const DocumentSpec& document) {
+std::string writeDocument(const DocumentPlan& document) {
   std::int64_t headerPos = static_cast<std::int64_t>(document.prefix.size());
   std::int64_t indexPos = headerPos + kDocumentHeaderSize;
   std::int64_t jumpPos = indexPos + static_cast<std::int64_t>(document.pages.size()) * kPageIndexEntrySize;
@@ -64,7 +64,7 @@ std::string writeDocument(const DocumentSpec& document) {
   putInt32(header, 62, jumpPos);
 
   std::string index, pages;
-  for (const PageSpec& page : document.pages) {
+  for (const PagePlan& page : document.pages) {
     std::string entry(kPageIndexEntrySize, '\0');
     putInt32(entry, 0, firstPagePos + static_cast<std::int64_t>(pages.size()));
     index += entry;
@@ -105,7 +105,7 @@ std::string markedText(const std::string& before, int attr, const std::string& m
 
 namespace lyra::test {
 
-std::string installDocument(const TempDir& folder, const DocumentSpec& document,
+std::string installDocument(const TempDir& folder, const DocumentPlan& document,
                             const std::string& name) {
   folder.write(name, writeDocument(document));
   return (folder.path() / name).string();

@@ -11,12 +11,12 @@
 
 namespace lyra::test {
 
-struct LineSpec {
+struct LinePlan {
   std::string stored;   // the bytes as the file holds them
   bool packed = false;  // stored bytes are packed
 };
 
-struct PageSpec {
+struct PagePlan {
   int frameLeft = 5;
   int frameTop = 3;
   int textCols = 30;
@@ -30,15 +30,15 @@ struct PageSpec {
   int overlay = 0;
   int hasNextPage = 0;
   int historyMode = 1;
-  std::vector<LineSpec> lines;
+  std::vector<LinePlan> lines;
   std::vector<LinkRecord> links;
 
   // Appends a line stored as it is.
-  PageSpec& line(const std::string& text) {
+  PagePlan& line(const std::string& text) {
     lines.push_back({text, false});
     return *this;
   }
-  PageSpec& link(int lineNo, int column, int jumpNo, int length, char hotKey) {
+  PagePlan& link(int lineNo, int column, int jumpNo, int length, char hotKey) {
     links.push_back({static_cast<std::int16_t>(lineNo), static_cast<std::int16_t>(column),
                      static_cast<std::int16_t>(jumpNo), static_cast<std::uint8_t>(length),
                      static_cast<std::uint8_t>(hotKey)});
@@ -46,17 +46,17 @@ struct PageSpec {
   }
 };
 
-struct DocumentSpec {
+struct DocumentPlan {
   std::int32_t formatVersion = 200;
   std::uint16_t formatMark = kFormatMark;
-  std::vector<PageSpec> pages;
+  std::vector<PagePlan> pages;
   std::vector<int> jumpTargets;  // jump record n holds jumpTargets[n - 1]
   // Content before the document; when it is not empty the file ends with a
   // trailer naming the header's position.
   std::string prefix;
 };
 
-std::string writeDocument(const DocumentSpec& document);
+std::string writeDocument(const DocumentPlan& document);
 
 // The text of a line with a marked stretch: text, 00 attr, marked, 00 back.
 std::string markedText(const std::string& before, int attr, const std::string& marked,
@@ -73,7 +73,7 @@ namespace lyra::test {
 class TempDir;
 
 // Writes the document into `folder` under `name` and gives its full path.
-std::string installDocument(const TempDir& folder, const DocumentSpec& document,
+std::string installDocument(const TempDir& folder, const DocumentPlan& document,
                             const std::string& name = "LyraTutr.EXE");
 
 // The four attributes and the cursor placement of a call in the caller's
