@@ -51,11 +51,11 @@ struct KeyContext {
     return text;
   }
   void setLine(std::string text) { poem.setLine(n(), std::move(text)); }
-  // A column beyond the stored text reads as no character, which is not a
-  // blank.
+  // A column past the stored text (just right of a full line) reads as a
+  // blank, like the blanks that pad every line.
   bool blankAt(int col) const {
     const std::string text = line();
-    return col >= 1 && col <= static_cast<int>(text.size()) && text[col - 1] == ' ';
+    return col > static_cast<int>(text.size()) || text[col - 1] == ' ';
   }
   void reprint(bool clearFirst) { reprintCurrentLine(program, clearFirst); }
   // After moving to another line, a column past its end comes back to just
