@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ErrorKind.h"
+#include "console/OptionPanel.h"
 #include "core/Program.h"
 
 namespace lyra {
@@ -87,11 +88,7 @@ void showPlainScreen(Console& c, const ErrorText& text) {
 
 void showPrinterFaultScreen(Program& program) {
   Console& c = program.console;
-  const Settings& s = program.settings;
-  c.clearScreen();
-  c.setColors(s.lineColor, s.backColor);
-  c.drawBox(5, 15, 18, 60);
-  c.setColors(s.textColor, s.backColor);
+  openPanel(program, 5, 15, 18, 60);
   c.printAt(8, 26, "***** ERROR *****");
   c.printAt(10, 26, "Printer NOT responding");
   c.printAt(12, 26, "Turn printer on, Add paper, etc.");

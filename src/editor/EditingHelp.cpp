@@ -1,5 +1,6 @@
 #include "editor/EditingHelp.h"
 
+#include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
 
@@ -38,11 +39,7 @@ constexpr PlacedText kEditingHelpTexts[] = {
 
 void showEditingHelp(Program& program) {
   Console& c = program.console;
-  const Settings& s = program.settings;
-  c.clearScreen();
-  c.setColors(s.lineColor, s.backColor);
-  c.drawBox(1, 5, 24, 75);
-  c.setColors(s.textColor, s.backColor);
+  openPanel(program, 1, 5, 24, 75);
   for (const PlacedText& t : kEditingHelpTexts) c.printAt(t.row, t.column, t.text);
   c.waitKey();
   redrawWritingBox(program);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
 #include "menu/AnswerKey.h"
@@ -48,10 +49,7 @@ void saveOnTheWayOut(Program& program) {
 void exitProgram(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
-  c.clearScreen();
-  c.setColors(s.lineColor, s.backColor);
-  c.drawBox(12, 15, 19, 65);
-  c.setColors(s.textColor, s.backColor);
+  openPanel(program, 12, 15, 19, 65);
   c.printAt(13, 22, "Save your current file? (Y/N)");
   // Saving is the default: only N leaves the poem unsaved.
   if (answerKey(c) != 'N') saveOnTheWayOut(program);

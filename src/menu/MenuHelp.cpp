@@ -1,5 +1,6 @@
 #include "menu/MenuHelp.h"
 
+#include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
 
@@ -34,11 +35,7 @@ constexpr PlacedText kMenuHelpTexts[] = {
 
 void showMenuHelp(Program& program) {
   Console& c = program.console;
-  const Settings& s = program.settings;
-  c.clearScreen();
-  c.setColors(s.lineColor, s.backColor);
-  c.drawBox(2, 5, 22, 76);
-  c.setColors(s.textColor, s.backColor);
+  openPanel(program, 2, 5, 22, 76);
   for (const PlacedText& t : kMenuHelpTexts) c.printAt(t.row, t.column, t.text);
   c.waitKey();
   redrawWritingBox(program);
