@@ -1,5 +1,7 @@
 #include "editor/EditorKeys.h"
 
+#include <string>
+
 #include "core/Program.h"
 #include "editor/AutoSave.h"
 #include "editor/EditingHelp.h"
@@ -10,10 +12,270 @@
 
 namespace lyra {
 
+namespace {
+
+// The tone that answers a key the writing screen has no use for.
+constexpr int kUnusedKeyFrequency = 999;
+constexpr int kUnusedKeyTicks = 1;
+
+std::string withoutTrailingBlanks(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+std::string fittedTo(std::string text, int width) {
+  text.resize(static_cast<std::size_t>(width), ' ');
+  return text;
+}
+
+// Everything a key works on, named as the rules of the keys speak of it.
+struct KeyContext {
+  Program& program;
+  PoemBuffer& poem;
+  EditorState& e;
+  int w;  // characters per line
+
+  explicit KeyContext(Program& p)
+      : program(p), poem(p.poem), e(p.editor), w(p.window.textWidth) {}
+
+  int n() const { return e.currentLine(); }
+  // Editing keeps the poem two entries short of the buffer's end, so that
+  // shifting lines always has room past the last one.
+  int lineLimit() const { return program.settings.maxLines - 2; }
+  std::string line() const { return poem.lineAt(n()); }
+  // The line, with blanks up to the cursor's column should it end before
+  // (the cycle keeps it at the full width, so this is only a safeguard).
+  std::string lineToCursor() const {
+    std::string text = line();
+    if (static_cast<int>(text.size()) < e.cursorCol) text.resize(static_cast<std::size_t>(e.cursorCol), ' ');
+    return text;
+  }
+  void setLine(std::string text) { poem.setLine(n(), std::move(text)); }
+  // A column past the stored text (just right of a full line) reads as a
+  // blank, like the blanks that pad every line.
+  bool blankAt(int col) const {
+    const std::string text = line();
+    return col > static_cast<int>(text.size()) || text[col - 1] == ' ';
+  }
+  void reprint(bool clearFirst) { reprintCurrentLine(program, clearFirst); }
+  // After moving to another line, a column past its end comes back to just
+  // after it.
+  void keepColumnOnLine() {
+    const int length = static_cast<int>(line().size());
+    if (length < e.cursorCol) e.cursorCol = length + 1;
+  }
+};
+
+void deleteCurrentLine(KeyContext& k) {
+  const int n = k.n();
+  PoemBuffer& poem = k.poem;
+  if (n < 1 || n > poem.lineCount) return;
+  for (int line = n; line <= poem.lineCount; ++line)
+    poem.setLine(line, fittedTo(poem.lineAt(line + 1), k.w));
+  poem.setLine(poem.lineCount + 1, std::string());
+  k.e.cursorCol = 1;
+  if (poem.lineCount > 1) --poem.lineCount;
+  // Deleting the last line of the poem would leave the cursor on the entry
+  // just below the poem's end, where typed text is not part of the poem and
+  // is not saved or printed. The cursor goes up to the new last line
+  // instead, so that it always stands on a line of the poem.
+  if (k.n() > poem.lineCount) {
+    if (k.e.windowRow > 1)
+      --k.e.windowRow;
+    else if (k.e.topOffset > 0)
+      --k.e.topOffset;
+  }
+}
+
+void backspace(KeyContext& k) {
+  EditorState& e = k.e;
+  const int n = k.n();
+  if (n > k.poem.lineCount || (e.cursorCol <= 1 && n <= 1)) return;
+  if (e.cursorCol > 1) {
+    std::string text = k.lineToCursor() + ' ';
+    text.erase(static_cast<std::size_t>(e.cursorCol - 2), 1);
+    k.setLine(std::move(text));
+    k.reprint(false);
+    --e.cursorCol;
+    return;
+  }
+  // Column 1 only moves to the end of the previous line; nothing is joined.
+  const bool scrolls = e.topOffset > 0;
+  if (scrolls)
+    --e.topOffset;
+  else
+    --e.windowRow;
+  std::string text = withoutTrailingBlanks(k.line());
+  e.cursorCol = static_cast<int>(text.size()) + 1;
+  k.setLine(std::move(text));
+  k.reprint(true);
+  // A scrolled window shows other lines on every row: repaint it all.
+  if (scrolls) e.partialRedraw = false;
+}
+
+void deleteCharacter(KeyContext& k) {
+  std::string text = k.line();
+  const auto at = static_cast<std::size_t>(k.e.cursorCol - 1);
+  if (at < text.size()) text.erase(at, 1);
+  k.setLine(std::move(text));
+  k.reprint(true);
+}
+
+void cursorUp(KeyContext& k) {
+  EditorState& e = k.e;
+  if (e.windowRow > 1) {
+    --e.windowRow;
+    e.partialRedraw = true;
+  } else if (e.topOffset > 0) {
+    --e.topOffset;
+  }
+  k.keepColumnOnLine();
+}
+
+void cursorDown(KeyContext& k) {
+  EditorState& e = k.e;
+  const int n = k.n();
+  if (n >= k.poem.lineCount || n >= k.lineLimit()) return;
+  if (e.windowRow < k.program.window.visibleRows) {
+    ++e.windowRow;
+    e.partialRedraw = true;
+  } else {
+    ++e.topOffset;
+  }
+  k.keepColumnOnLine();
+}
+
+void pageUp(KeyContext& k) {
+  EditorState& e = k.e;
+  const int visibleRows = k.program.window.visibleRows;
+  if (e.windowRow > 1) {
+    e.windowRow = 1;
+    e.cursorCol = 1;
+    e.partialRedraw = true;
+  } else if (e.topOffset >= visibleRows) {
+    e.topOffset -= visibleRows - 1;  // one line of the old page stays in view
+  } else {
+    e.topOffset = 0;
+  }
+}
+
+void pageDown(KeyContext& k) {
+  EditorState& e = k.e;
+  e.topOffset += k.program.window.visibleRows - 1;
+  e.cursorCol = 1;
+  // Past the poem's end the last line is shown on the top row.
+  if (e.topOffset + e.windowRow >= k.poem.lineCount) {
+    e.topOffset = k.poem.lineCount - 1;
+    e.windowRow = 1;
+  }
+}
+
+void tab(KeyContext& k) {
+  k.e.cursorCol += k.program.settings.tabSpaces;
+  if (k.e.cursorCol > k.w) k.e.cursorCol = k.w;
+}
+
+// Opens an empty line: above the current text at column 1, below it
+// otherwise. The line is never split.
+void enter(KeyContext& k) {
+  PoemBuffer& poem = k.poem;
+  EditorState& e = k.e;
+  if (poem.lineCount >= k.lineLimit()) return;
+  const int n = k.n();
+  const int firstMoved = e.cursorCol == 1 ? n : n + 1;
+  for (int line = poem.lineCount; line >= firstMoved; --line) poem.setLine(line + 1, poem.lineAt(line));
+  poem.setLine(firstMoved, std::string());
+  if (e.cursorCol > 1 && static_cast<int>(k.line().size()) < k.w) k.setLine(fittedTo(k.line(), k.w));
+  if (e.windowRow == k.program.window.visibleRows)
+    ++e.topOffset;
+  else
+    ++e.windowRow;
+  ++poem.lineCount;
+  e.cursorCol = 1;
+}
+
+void lineEnd(KeyContext& k) {
+  k.e.cursorCol = static_cast<int>(withoutTrailingBlanks(k.line()).size()) + 1;
+  if (k.e.cursorCol > k.w) k.e.cursorCol = k.w;
+}
+
+void nextWord(KeyContext& k) {
+  int& col = k.e.cursorCol;
+  // The scans stop at the last column; from just right of the text there
+  // is nowhere further to go.
+  while (!k.blankAt(col) && col < k.w) ++col;
+  while (k.blankAt(col) && col < k.w) ++col;
+}
+
+void previousWord(KeyContext& k) {
+  int& col = k.e.cursorCol;
+  while (!k.blankAt(col) && col != 1) --col;
+  while (k.blankAt(col) && col != 1) --col;
+  while (!k.blankAt(col) && col != 1) --col;
+  if (col > 1) ++col;
+}
+
+void ringEndOfLineBell(KeyContext& k) {
+  const int bellWarning = k.program.settings.bellWarning;
+  if (bellWarning >= 1 && k.e.cursorCol == k.w - bellWarning + 1) k.program.console.beep();
+}
+
+// In insert mode the rest of the line moves right while the line has room;
+// a full line takes a character only at its last column.
+void insertCharacter(KeyContext& k, char typed) {
+  EditorState& e = k.e;
+  const std::string text = k.lineToCursor();
+  const auto before = static_cast<std::size_t>(e.cursorCol - 1);
+  if (static_cast<int>(withoutTrailingBlanks(text).size()) < k.w) {
+    k.setLine(text.substr(0, before) + typed + withoutTrailingBlanks(text.substr(before)));
+    k.reprint(false);
+    if (e.cursorCol < k.w) ++e.cursorCol;
+    ringEndOfLineBell(k);
+  } else if (e.cursorCol == k.w) {
+    std::string full = text;
+    full[before] = typed;
+    k.setLine(std::move(full));
+    k.reprint(false);
+  }
+  // Otherwise there is no room and the character is dropped.
+}
+
+void strikeOverCharacter(KeyContext& k, char typed) {
+  EditorState& e = k.e;
+  const std::string text = k.lineToCursor();
+  const auto before = static_cast<std::size_t>(e.cursorCol - 1);
+  const std::string after = before + 1 < text.size() ? text.substr(before + 1) : std::string();
+  k.setLine(text.substr(0, before) + typed + withoutTrailingBlanks(after));
+  k.reprint(false);
+  ++e.cursorCol;
+  ringEndOfLineBell(k);
+}
+
+void typeCharacter(KeyContext& k, KeyCode key) {
+  Program& program = k.program;
+  if (k.e.cursorCol > k.w || k.poem.lineCount >= k.lineLimit()) {
+    program.console.beep();
+    return;
+  }
+  countTypedCharacter(program);
+  // An automatic save (the count back at 0) has covered the screen with its
+  // notice; the next cycle must repaint all of it.
+  const bool screenCovered = program.typedCount == 0;
+  const char typed = static_cast<char>(key);
+  if (k.e.insertMode)
+    insertCharacter(k, typed);
+  else
+    strikeOverCharacter(k, typed);
+  if (screenCovered) k.e.partialRedraw = false;
+}
+
+}  // namespace
+
 void handleEditorKey(Program& program, KeyCode key) {
   Console& c = program.console;
   const Settings& s = program.settings;
   const EditWindow& w = program.window;
+  KeyContext k(program);
   switch (key) {
     case kKeyAlt:
       runProgramMenu(program);
@@ -28,18 +290,76 @@ void handleEditorKey(Program& program, KeyCode key) {
       c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);
       c.setColors(s.textColor, s.backColor);
       return;
+    case kKeyF3:
+      deleteCurrentLine(k);
+      return;
+    case kKeyF4:
+      program.aids.aidsOn = program.aids.aidsOn == 1 ? 0 : 1;
+      return;
     case kKeyF5:
       program.aids.aidsOn = 1;
       enterMetricFeet(program);
       return;
+    case kKeyIns:
+      k.e.insertMode = !k.e.insertMode;
+      return;
+    case kKeyBackspace:
+      backspace(k);
+      return;
+    case kKeyDel:
+      deleteCharacter(k);
+      return;
+    case kKeyUp:
+      cursorUp(k);
+      return;
+    case kKeyDown:
+      cursorDown(k);
+      return;
+    case kKeyPgUp:
+      pageUp(k);
+      return;
+    case kKeyPgDn:
+      pageDown(k);
+      return;
+    case kKeyLeft:
+      if (k.e.cursorCol > 1) {
+        --k.e.cursorCol;
+        k.e.partialRedraw = true;
+      }
+      return;
+    case kKeyRight:
+      if (k.e.cursorCol < k.w) {
+        ++k.e.cursorCol;
+        k.e.partialRedraw = true;
+      }
+      return;
+    case kKeyTab:
+      tab(k);
+      return;
+    case kKeyEnter:
+      enter(k);
+      return;
+    case kKeyHome:
+      k.e.cursorCol = 1;
+      return;
+    case kKeyEnd:
+      lineEnd(k);
+      return;
+    case kKeyCtrlRight:
+      nextWord(k);
+      return;
+    case kKeyCtrlLeft:
+      previousWord(k);
+      return;
+    case kKeyEsc:
+      return;
     default:
       break;
   }
-  if (key >= 32 && key <= 255) {
-    countTypedCharacter(program);
-    return;
-  }
-  c.tone(999, 1);
+  if (key >= 32 && key <= 255)
+    typeCharacter(k, key);
+  else
+    c.tone(kUnusedKeyFrequency, kUnusedKeyTicks);
 }
 
 }  // namespace lyra

@@ -1,9 +1,65 @@
 #include "menu/ExitProgram.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "console/OptionPanel.h"
 #include "core/Program.h"
+#include "files/PoemFile.h"
+#include "menu/AnswerKey.h"
 
 namespace lyra {
 
-void exitProgram(Program&) { throw ProgramStop{0}; }
+namespace {
+
+constexpr const char* kWorkFileName = "WORKFILE";
+
+std::string upperCased(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+  return text;
+}
+
+// A poem still called WORKFILE may be given its own name on the way out.
+void offerNewName(Program& program) {
+  Console& c = program.console;
+  Settings& s = program.settings;
+  c.printAt(14, 22, "Press ENTER to save as WORKFILE or");
+  c.setColors(0, 7);
+  c.locate(15, 48);
+  c.printText(std::string(8, ' '));
+  c.setColors(s.textColor, s.backColor);
+  c.locate(15, 24);
+  const std::string answer = upperCased(c.lineInput("enter a new file name - ", false));
+  if (!answer.empty()) s.fileName = answer;
+}
+
+void saveOnTheWayOut(Program& program) {
+  Settings& s = program.settings;
+  if (s.fileName == kWorkFileName) offerNewName(program);
+  program.console.printAt(16, 18, "Saving file as " + s.poemDir + s.fileName + ".POM");
+  // A failing save raises its error here: the program then goes back to the
+  // writing screen instead of ending.
+  writePoemFile(program, s.fileName);
+}
+
+}  // namespace
+
+void exitProgram(Program& program) {
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  openPanel(program, 12, 15, 19, 65);
+  c.printAt(13, 22, "Save your current file? (Y/N)");
+  // Saving is the default: only N leaves the poem unsaved.
+  if (answerKey(c) != 'N') saveOnTheWayOut(program);
+  c.printAt(17, 18, "Exiting to DOS");
+  c.printAt(18, 18, "Thank you for using the LYRAFORM program.");
+  c.pause(1);
+  program.files.changeDrive(s.startDrive);
+  program.files.changeDirectory(s.startDir);
+  // The goodbye box stays on the screen.
+  throw ProgramStop{0};
+}
 
 }  // namespace lyra

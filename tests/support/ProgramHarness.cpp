@@ -43,7 +43,11 @@ bool TempDir::exists(const std::string& name) const { return std::filesystem::ex
 ProgramHarness::ProgramHarness() {
   previousDir_ = std::filesystem::current_path();
   std::filesystem::current_path(poemDir.path());
-  program = std::make_unique<Program>(Platform{console, files, printer, dataDir.path().string()});
+  usePlatform(console, files);
+}
+
+void ProgramHarness::usePlatform(ConsoleDevice& device, FileSystem& fileSystem) {
+  program = std::make_unique<Program>(Platform{device, fileSystem, printer, dataDir.path().string()});
   program->settings.maxLines = 500;
   program->poem.create(500);
   applyDefaults(*program);

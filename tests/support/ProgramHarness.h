@@ -52,6 +52,10 @@ class ProgramHarness {
   // (defaults applied and buffer created by the constructor).
   int resume();
 
+  // Builds the program afresh, with its defaults, on another console or
+  // file system (a test double), keeping the harness's directories.
+  void usePlatform(ConsoleDevice& device, FileSystem& fileSystem);
+
   // Convenience views of the state.
   Settings& settings() { return program->settings; }
   PoemBuffer& poem() { return program->poem; }
