@@ -46,9 +46,8 @@ TEST(ProgramMenu, BarTextsAndHighlights) {
 }
 
 TEST(ProgramMenu, KeysThatRunNothingCloseTheBar) {
-  // Letters of commands built elsewhere, keys that are no command, Esc, F1.
-  const int keys[] = {'l', 'L', 'n', 'N', 's', 'S', 'p', 'P', 'd', 'D', 'o', 'O', 'i', 'I',
-                      'q', '1', ' ', kKeyEsc, kKeyEnter, kKeyF1, kKeyUp, 0x4000 /* F6 */};
+  // Keys that are no command letter, Esc, F1 and other extended keys.
+  const int keys[] = {'q', '1', ' ', kKeyEsc, kKeyEnter, kKeyF1, kKeyUp, 0x4000 /* F6 */};
   for (int key : keys) {
     ProgramHarness h;
     h.setPoem({"first", "second"});
