@@ -241,7 +241,7 @@ KeyDecoder::Outcome KeyDecoder::decodeEscape(bool atEnd) {
     return Outcome::Done;
   }
   const char second = pending_[1];
-  if (second == '[') return decodeCsi(2, false);
+  if (second == '[') return finishCsi(decodeCsi(2, false), 2, atEnd);
   if (second == 'O') return decodeSs3(2, false, atEnd);
   if (second != kEsc) return decodeCharacter(1, true, atEnd);
   // Esc Esc: some terminals send Alt with a key this way.
@@ -251,10 +251,19 @@ KeyDecoder::Outcome KeyDecoder::decodeEscape(bool atEnd) {
     consume(2);
     return Outcome::Done;
   }
-  if (pending_[2] == '[') return decodeCsi(3, true);
+  if (pending_[2] == '[') return finishCsi(decodeCsi(3, true), 3, atEnd);
   if (pending_[2] == 'O') return decodeSs3(3, true, atEnd);
   emitKey(ordinary(27), true);
   consume(2);
+  return Outcome::Done;
+}
+
+// A control sequence cut short: Esc [ alone was Alt with '['; anything
+// longer was a broken sequence and is dropped.
+KeyDecoder::Outcome KeyDecoder::finishCsi(Outcome outcome, std::size_t start, bool atEnd) {
+  if (outcome == Outcome::Done || !atEnd) return outcome;
+  if (pending_.size() == start) emitKey(ordinary('['), true);
+  consume(pending_.size());
   return Outcome::Done;
 }
 

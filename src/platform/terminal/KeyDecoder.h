@@ -47,6 +47,7 @@ class KeyDecoder {
   Outcome decodeOne(bool atEnd);
   Outcome decodeEscape(bool atEnd);
   Outcome decodeCsi(std::size_t start, bool withAlt);
+  Outcome finishCsi(Outcome outcome, std::size_t start, bool atEnd);
   Outcome decodeSs3(std::size_t start, bool withAlt, bool atEnd);
   Outcome decodeCharacter(std::size_t start, bool withAlt, bool atEnd);
   void emitKey(RawKey key, bool withAlt);
