@@ -22,7 +22,10 @@ constexpr int kQueryAnswerMs = 500;
 // How long a terminal asked to grow to 80x25 may take to do it.
 constexpr int kResizeAnswerMs = 300;
 
-constexpr const char* kEnterScreen = "\x1b[?1049h\x1b[?7l";
+constexpr const char* kAlternateScreenOn = "\x1b[?1049h";
+constexpr const char* kAlternateScreenOff = "\x1b[?1049l";
+constexpr const char* kAutoWrapOff = "\x1b[?7l";
+constexpr const char* kAutoWrapOn = "\x1b[?7h";
 constexpr const char* kKittyOn = "\x1b[>27u";   // disambiguate, event types, all keys, text
 constexpr const char* kKittyOff = "\x1b[<u";
 constexpr const char* kAskProtocols = "\x1b[?u\x1b[c";
@@ -64,7 +67,10 @@ TerminalConsole::~TerminalConsole() { endScreen(true); }
 
 void TerminalConsole::startScreen() {
   session_.enterRawMode();
-  std::string modes = kEnterScreen;
+  // The Linux console has no alternate screen; it keeps the last picture
+  // by itself.
+  std::string modes = linuxConsole_ ? "" : kAlternateScreenOn;
+  modes += kAutoWrapOff;
   if (kitty_) modes += kKittyOn;
   session_.write(modes);
   signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
@@ -77,7 +83,9 @@ std::string TerminalConsole::endSequence() const {
   if (kitty_) out += kKittyOff;
   out += "\x1b[0m";
   out += linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
-  out += "\x1b[?25h\x1b[?7h\x1b[?1049l";
+  out += "\x1b[?25h";
+  out += kAutoWrapOn;
+  if (!linuxConsole_) out += kAlternateScreenOff;
   return out;
 }
 
@@ -87,7 +95,7 @@ void TerminalConsole::endScreen(bool leaveLastScreen) {
   std::string out = endSequence();
   // The normal screen gets the last picture, so that the goodbye stays in
   // view after the program has ended.
-  if (leaveLastScreen) out += plainScreenText(cells_, linuxConsole_);
+  if (leaveLastScreen) out += linuxConsole_ ? "\x1b[25H\r\n" : plainScreenText(cells_, false);
   session_.write(out);
   session_.restoreModes();
   signals_.clearEmergencyRestore();
