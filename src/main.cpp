@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/Program.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramLocation.h"
 #include "platform/PrinterChoice.h"
+#include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
 
 namespace {
@@ -45,9 +47,22 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The terminal is taken over only now, after the arguments: --help and
+  // --version leave its modes alone.
+  std::unique_ptr<lyra::TerminalConsole> console;
+  try {
+    console = std::make_unique<lyra::TerminalConsole>();
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "lyraform: %s\n", error.what());
+    return 1;
+  }
   lyra::PosixFileSystem files;
   std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerDestination);
-  lyra::TerminalConsole console;
-  lyra::Program program(lyra::Platform{console, files, *printer, lyra::findDataDir()});
+  lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir()});
+  // A hang-up or a termination keeps the poem before the run ends.
+  console->setEndHandler([&program](int signal) {
+    lyra::saveWorkFileOnHangup(program, lyra::hangupFallbackDirs());
+    throw lyra::ProgramStop{128 + signal};
+  });
   return lyra::runProgram(program);
 }

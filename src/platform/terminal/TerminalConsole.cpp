@@ -1,22 +1,319 @@
 #include "platform/terminal/TerminalConsole.h"
 
+#include <poll.h>
+#include <signal.h>
+
+#include <algorithm>
 #include <chrono>
-#include <thread>
+
+#include "core/ErrorKind.h"
 
 namespace lyra {
 
-TerminalConsole::TerminalConsole() = default;
-TerminalConsole::~TerminalConsole() = default;
-std::optional<RawKey> TerminalConsole::takeKey() { return std::nullopt; }
-bool TerminalConsole::keyPending() { return false; }
-bool TerminalConsole::altHeld() { return false; }
-void TerminalConsole::waitForInput(int) { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
-long long TerminalConsole::millis() {
+namespace {
+
+// How long the rest of a sequence may take after an Esc before the Esc
+// counts as a key of its own.
+constexpr int kEscapeWaitMs = 100;
+// How often the Linux console's shift state is sampled while waiting.
+constexpr int kAltSampleMs = 30;
+// How long the terminal may take to answer the keyboard protocol query.
+constexpr int kQueryAnswerMs = 500;
+// How long a terminal asked to grow to 80x25 may take to do it.
+constexpr int kResizeAnswerMs = 300;
+
+constexpr const char* kAlternateScreenOn = "\x1b[?1049h";
+constexpr const char* kAlternateScreenOff = "\x1b[?1049l";
+constexpr const char* kAutoWrapOff = "\x1b[?7l";
+constexpr const char* kAutoWrapOn = "\x1b[?7h";
+constexpr const char* kKittyOn = "\x1b[>27u";   // disambiguate, event types, all keys, text
+constexpr const char* kKittyOff = "\x1b[<u";
+constexpr const char* kAskProtocols = "\x1b[?u\x1b[c";
+constexpr const char* kAskSize = "\x1b[8;25;80t";
+
+long long steadyMillis() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
-void TerminalConsole::bell() {}
-void TerminalConsole::tone(int, int) {}
+
+// The smaller of two poll timeouts, where a negative one means no limit.
+int sooner(int a, int b) {
+  if (a < 0) return b;
+  if (b < 0) return a;
+  return std::min(a, b);
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole()
+    : linuxConsole_(AltDetector::linuxShiftStateReadable(session_.fd())),
+      alt_(AltSource::ModifiedKeys, session_.fd()),
+      frame_(linuxConsole_) {
+  session_.enterRawMode();
+  if (linuxConsole_) {
+    alt_ = AltDetector(AltSource::LinuxConsole, session_.fd());
+  } else if (detectKittyProtocol()) {
+    kitty_ = true;
+    alt_ = AltDetector(AltSource::KittyEvents, session_.fd());
+  }
+  startScreen();
+}
+
+TerminalConsole::~TerminalConsole() { endScreen(true); }
+
+// ---------------------------------------------------------------------------
+// Screen modes
+
+void TerminalConsole::startScreen() {
+  session_.enterRawMode();
+  // The Linux console has no alternate screen; it keeps the last picture
+  // by itself.
+  std::string modes = linuxConsole_ ? "" : kAlternateScreenOn;
+  modes += kAutoWrapOff;
+  if (kitty_) modes += kKittyOn;
+  session_.write(modes);
+  signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
+  frame_.invalidate();
+  screenOn_ = true;
+}
+
+std::string TerminalConsole::endSequence() const {
+  std::string out;
+  if (kitty_) out += kKittyOff;
+  out += "\x1b[0m";
+  out += linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
+  out += "\x1b[?25h";
+  out += kAutoWrapOn;
+  if (!linuxConsole_) out += kAlternateScreenOff;
+  return out;
+}
+
+void TerminalConsole::endScreen(bool leaveLastScreen) {
+  if (!screenOn_) return;
+  screenOn_ = false;
+  std::string out = endSequence();
+  // The normal screen gets the last picture, so that the goodbye stays in
+  // view after the program has ended.
+  if (leaveLastScreen) out += linuxConsole_ ? "\x1b[25H\r\n" : plainScreenText(cells_, false);
+  session_.write(out);
+  session_.restoreModes();
+  signals_.clearEmergencyRestore();
+}
+
+bool TerminalConsole::detectKittyProtocol() {
+  session_.write(kAskProtocols);
+  bool answered = false;
+  const long long deadline = steadyMillis() + kQueryAnswerMs;
+  for (;;) {
+    const long long left = deadline - steadyMillis();
+    if (left <= 0) break;
+    pollfd in{session_.fd(), POLLIN, 0};
+    if (::poll(&in, 1, static_cast<int>(left)) <= 0) continue;
+    std::string bytes;
+    if (!session_.readAvailable(bytes)) break;
+    decoder_.feed(bytes);
+    bool deviceAnswered = false;
+    while (std::optional<TerminalEvent> event = decoder_.next()) {
+      if (event->type == TerminalEvent::Type::KittyReply) answered = true;
+      else if (event->type == TerminalEvent::Type::DeviceReply) deviceAnswered = true;
+      else events_.push_back(*event);  // keys typed meanwhile are kept
+    }
+    // Every terminal answers the device query; one that knows the kitty
+    // protocol answers its query first.
+    if (deviceAnswered) break;
+  }
+  return answered;
+}
+
+// ---------------------------------------------------------------------------
+// Output
+
+void TerminalConsole::present() {
+  if (session_.gone()) return;
+  ensureBigEnough();
+  std::string out = frame_.render(cells_, cursor_);
+  if (bellPending_) out += '\a';
+  bellPending_ = false;
+  if (!out.empty()) session_.write(out);
+}
+
+void TerminalConsole::ensureBigEnough() {
+  TerminalSize size = session_.size();
+  if (size.fits(kScreenRows, kScreenCols)) {
+    resizeAsked_ = false;
+    return;
+  }
+  if (!resizeAsked_) {
+    resizeAsked_ = true;
+    session_.write(kAskSize);
+    waitForSignal(kResizeAnswerMs);
+    size = session_.size();
+  }
+  while (!size.fits(kScreenRows, kScreenCols) && !session_.gone()) {
+    showTooSmall(size);
+    waitForSignal(-1);
+    size = session_.size();
+  }
+  frame_.invalidate();
+}
+
+void TerminalConsole::showTooSmall(const TerminalSize& size) {
+  std::string text = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
+  text += "LYRAFORM needs a window of at least 80x25; this one is " + std::to_string(size.cols) + "x" +
+          std::to_string(size.rows) + ". Please make it larger.";
+  text += "\x1b[?7l";
+  session_.write(text);
+}
+
+// Waits for a signal only (keys stay queued in the terminal meanwhile) and
+// acts on it; returns whether one came.
+bool TerminalConsole::waitForSignal(int timeoutMs) {
+  pollfd fds[2] = {{signals_.wakeFd(), POLLIN, 0}, {session_.fd(), 0, 0}};
+  if (::poll(fds, 2, timeoutMs) <= 0) return false;
+  if (fds[1].revents & (POLLHUP | POLLERR)) endRun(SIGHUP);
+  TakenSignals taken = signals_.take();
+  if (taken.endSignal) endRun(taken.endSignal);
+  if (taken.stopAsked) {
+    endScreen(false);
+    signals_.stopProcess();
+    startScreen();
+  } else if (taken.continued) {
+    startScreen();
+  }
+  return taken.any();
+}
+
+void TerminalConsole::bell() { bellPending_ = true; }
+
+// A terminal has no tone of a chosen pitch; the bell stands in for it.
+void TerminalConsole::tone(int, int) { bellPending_ = true; }
+
+long long TerminalConsole::millis() { return steadyMillis(); }
+
+// ---------------------------------------------------------------------------
+// Input
+
+void TerminalConsole::readInput() {
+  std::string bytes;
+  const bool stillThere = session_.readAvailable(bytes);
+  if (!bytes.empty()) decoder_.feed(bytes);
+  collectEvents();
+  if (!stillThere) endRun(SIGHUP);
+}
+
+void TerminalConsole::collectEvents() {
+  if (decoder_.incomplete()) {
+    if (incompleteSince_ < 0) incompleteSince_ = steadyMillis();
+    if (steadyMillis() - incompleteSince_ >= kEscapeWaitMs) decoder_.flushIncomplete();
+  }
+  if (!decoder_.incomplete()) incompleteSince_ = -1;
+  while (std::optional<TerminalEvent> event = decoder_.next()) {
+    if (event->type == TerminalEvent::Type::Refused) {
+      bellPending_ = true;  // no code page 437 form: refused, not stored
+      continue;
+    }
+    events_.push_back(*event);
+  }
+}
+
+int TerminalConsole::escapeWaitLeft() {
+  if (incompleteSince_ < 0) return -1;
+  return static_cast<int>(std::max<long long>(0, incompleteSince_ + kEscapeWaitMs - steadyMillis()));
+}
+
+bool TerminalConsole::keyQueued() const {
+  return std::any_of(events_.begin(), events_.end(),
+                     [](const TerminalEvent& e) { return e.type == TerminalEvent::Type::Key; });
+}
+
+std::optional<RawKey> TerminalConsole::takeKey() {
+  readInput();
+  while (!events_.empty()) {
+    const TerminalEvent event = events_.front();
+    events_.pop_front();
+    switch (event.type) {
+      case TerminalEvent::Type::AltPress:
+        alt_.altPressed();
+        // Alt going down is itself news for the reader: stop here so the
+        // Alt sample that follows sees it before any later key.
+        alt_.nothingTaken();
+        return std::nullopt;
+      case TerminalEvent::Type::AltRelease:
+        alt_.altReleased();
+        break;
+      case TerminalEvent::Type::Key:
+        alt_.keyTaken(event.withAlt);
+        return event.key;
+      default:
+        break;
+    }
+  }
+  alt_.nothingTaken();
+  return std::nullopt;
+}
+
+bool TerminalConsole::keyPending() {
+  readInput();
+  return keyQueued();
+}
+
+bool TerminalConsole::altHeld() { return alt_.held(); }
+
+void TerminalConsole::waitForInput(int timeoutMs) {
+  handleSignals();
+  present();
+  const long long start = steadyMillis();
+  const bool altAtStart = alt_.needsSampling() && alt_.kernelSaysHeld();
+  for (;;) {
+    if (keyQueued()) return;
+    int waitMs = -1;
+    if (timeoutMs >= 0) {
+      const long long left = timeoutMs - (steadyMillis() - start);
+      if (left <= 0) return;
+      waitMs = static_cast<int>(left);
+    }
+    waitMs = sooner(waitMs, escapeWaitLeft());
+    if (alt_.needsSampling()) waitMs = sooner(waitMs, kAltSampleMs);
+
+    pollfd fds[2] = {{session_.fd(), POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 2, waitMs);
+    if (ready > 0 && fds[1].revents) {
+      handleSignals();
+      continue;
+    }
+    const std::size_t eventsBefore = events_.size();
+    readInput();  // also takes a lone Esc as a key once its wait is over
+    if (events_.size() != eventsBefore) return;
+    if (alt_.needsSampling() && alt_.kernelSaysHeld() != altAtStart) return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Signals
+
+void TerminalConsole::handleSignals() {
+  TakenSignals taken = signals_.take();
+  if (!taken.any()) return;
+  if (taken.endSignal) endRun(taken.endSignal);
+  if (taken.stopAsked) suspend();
+  if (taken.continued) startScreen();
+  // A resize, or a screen given back after a stop: draw it all again.
+  frame_.invalidate();
+  present();
+}
+
+void TerminalConsole::suspend() {
+  endScreen(false);
+  signals_.stopProcess();
+  startScreen();
+}
+
+void TerminalConsole::endRun(int signal) {
+  // Nothing may wait on a terminal that has gone away.
+  if (signal == SIGHUP) session_.limitWaiting();
+  if (onEnd_) onEnd_(signal);
+  throw ProgramStop{128 + signal};
+}
 
 }  // namespace lyra

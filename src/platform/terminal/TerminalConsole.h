@@ -1,14 +1,35 @@
 #pragma once
-// The console for people: the 80x25 cells shown in a real terminal.
+// The console for people: the 80x25 cells shown in a real terminal, keys
+// read from it, the terminal put back as it was on every way out.
+
+#include <deque>
+#include <functional>
+#include <string>
 
 #include "console/ConsoleDevice.h"
+#include "platform/terminal/AltDetector.h"
+#include "platform/terminal/FrameWriter.h"
+#include "platform/terminal/KeyDecoder.h"
+#include "platform/terminal/TerminalSession.h"
+#include "platform/terminal/TerminalSignals.h"
 
 namespace lyra {
 
 class TerminalConsole : public ConsoleDevice {
  public:
+  // Called with SIGHUP or SIGTERM when the terminal hangs up or the process
+  // is told to end, from within the input wait. It should keep the work and
+  // end the run (by throwing ProgramStop); if it returns, the run ends with
+  // status 128 + signal.
+  using EndHandler = std::function<void(int signal)>;
+
+  // Takes over the controlling terminal; throws std::runtime_error when
+  // there is none.
   TerminalConsole();
   ~TerminalConsole() override;
+
+  void setEndHandler(EndHandler handler) { onEnd_ = std::move(handler); }
+  AltSource altSource() const { return alt_.source(); }
 
   std::optional<RawKey> takeKey() override;
   bool keyPending() override;
@@ -17,6 +38,40 @@ class TerminalConsole : public ConsoleDevice {
   long long millis() override;
   void bell() override;
   void tone(int frequency, int ticks) override;
+
+ private:
+  void startScreen();
+  void endScreen(bool leaveLastScreen);
+  std::string endSequence() const;
+  bool detectKittyProtocol();
+
+  void present();
+  void ensureBigEnough();
+  void showTooSmall(const TerminalSize& size);
+  bool waitForSignal(int timeoutMs);
+
+  void readInput();
+  void collectEvents();
+  bool keyQueued() const;
+  int escapeWaitLeft();
+
+  void handleSignals();
+  void suspend();
+  [[noreturn]] void endRun(int signal);
+
+  TerminalSession session_;
+  TerminalSignals signals_;
+  bool linuxConsole_;
+  bool kitty_ = false;
+  AltDetector alt_;
+  FrameWriter frame_;
+  KeyDecoder decoder_;
+  std::deque<TerminalEvent> events_;
+  long long incompleteSince_ = -1;
+  bool bellPending_ = false;
+  bool screenOn_ = false;
+  bool resizeAsked_ = false;
+  EndHandler onEnd_;
 };
 
 }  // namespace lyra

@@ -1,0 +1,54 @@
+#pragma once
+// Brings a terminal from the frame it last showed to the cells as they are
+// now, with as few bytes as it can: only changed cells, the shortest cursor
+// moves, and colour codes only where the colours change.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "console/ConsoleDevice.h"
+
+namespace lyra {
+
+using ScreenCells = std::array<Cell, kScreenRows * kScreenCols>;
+
+class FrameWriter {
+ public:
+  // The Linux console shows bright foregrounds through bold and sets the
+  // cursor shape with its own sequence; other terminals take the 16-colour
+  // codes and DECSCUSR.
+  explicit FrameWriter(bool linuxConsole = false) : linuxConsole_(linuxConsole) {}
+
+  // The bytes that make the terminal show `cells` and `cursor`.
+  std::string render(const ScreenCells& cells, const CursorState& cursor);
+  // The terminal's screen is no longer known (new session, resize, resume):
+  // the next frame clears it and draws every cell.
+  void invalidate();
+
+  // The SGR parameters that select an attribute from scratch ("0;37;40").
+  std::string attributeCodes(std::uint8_t attr) const;
+
+ private:
+  void moveTo(std::string& out, int row, int col, const ScreenCells& cells) const;
+  void setAttribute(std::string& out, std::uint8_t attr);
+  void setCursorLook(std::string& out, const CursorState& cursor);
+
+  bool linuxConsole_;
+  bool valid_ = false;
+  ScreenCells shown_{};
+  std::optional<std::uint8_t> attr_;  // the colours in force on the terminal
+  int row_ = 0;                       // the terminal's cursor; 0 when not known
+  int col_ = 0;
+  std::optional<bool> visible_;
+  std::optional<bool> block_;
+};
+
+// The cells as plain lines of text with their colours, one line a row,
+// for leaving the last screen on a terminal's normal screen.
+std::string plainScreenText(const ScreenCells& cells, bool linuxConsole);
+
+// Appends the UTF-8 glyph that shows a cell's character.
+void appendGlyph(std::string& out, std::uint8_t ch);
+
+}  // namespace lyra

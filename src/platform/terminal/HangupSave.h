@@ -1,0 +1,23 @@
+#pragma once
+// Keeping the poem when the program must end without being asked: the
+// terminal hung up, or the process was told to terminate.
+
+#include <string>
+#include <vector>
+
+namespace lyra {
+
+struct Program;
+
+// Writes the poem in memory as the automatic save does, to WORKFILE.POM in
+// the current (poem) directory; if that fails, to the same name in each
+// fallback directory in turn. Returns the file written, or an empty text
+// when no place took it. A poem without a single character is not written:
+// it would only overwrite the work file of an earlier session.
+std::string saveWorkFileOnHangup(Program& program, const std::vector<std::string>& fallbackDirs);
+
+// The home directory, then the temporary directory, as the environment names
+// them (the temporary directory defaults to /tmp).
+std::vector<std::string> hangupFallbackDirs();
+
+}  // namespace lyra

@@ -1,0 +1,61 @@
+#pragma once
+// Turns the bytes a terminal sends into the key presses of a PC keyboard:
+// ordinary keys as their code page 437 byte, extended keys as 0 and a scan
+// code. It understands the usual xterm/VT sequences, the kitty keyboard
+// protocol (key events with press, repeat and release) and UTF-8 text.
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/ConsoleDevice.h"
+
+namespace lyra {
+
+struct TerminalEvent {
+  enum class Type {
+    Key,          // `key`; `withAlt` when it came with an Alt modifier
+    AltPress,     // an Alt key went down (kitty protocol)
+    AltRelease,   // an Alt key came up (kitty protocol)
+    Refused,      // a character code page 437 cannot hold, or broken UTF-8
+    KittyReply,   // the terminal answered the kitty protocol query
+    DeviceReply,  // the terminal answered the device attributes query
+  };
+  Type type = Type::Key;
+  RawKey key{};
+  bool withAlt = false;
+  bool operator==(const TerminalEvent&) const = default;
+};
+
+class KeyDecoder {
+ public:
+  void feed(std::string_view bytes);
+  // The next complete event, if the bytes fed so far hold one.
+  std::optional<TerminalEvent> next();
+  // Bytes of a sequence that may still go on are waiting (an Esc may be a
+  // key of its own or the start of a sequence).
+  bool incomplete();
+  // No more bytes came for the waiting sequence: take it as typed, so that
+  // a lone Esc becomes the Esc key and Esc with a character Alt with it.
+  void flushIncomplete();
+
+ private:
+  enum class Outcome { Done, NeedMore };
+  void decodeAvailable(bool atEnd);
+  Outcome decodeOne(bool atEnd);
+  Outcome decodeEscape(bool atEnd);
+  Outcome decodeCsi(std::size_t start, bool withAlt);
+  Outcome finishCsi(Outcome outcome, std::size_t start, bool atEnd);
+  Outcome decodeSs3(std::size_t start, bool withAlt, bool atEnd);
+  Outcome decodeCharacter(std::size_t start, bool withAlt, bool atEnd);
+  void emitKey(RawKey key, bool withAlt);
+  void emit(TerminalEvent::Type type);
+  void consume(std::size_t count) { pending_.erase(0, count); }
+
+  std::string pending_;
+  std::deque<TerminalEvent> ready_;
+};
+
+}  // namespace lyra

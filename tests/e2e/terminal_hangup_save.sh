@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# A hang-up keeps the work: the lines typed land in WORKFILE.POM.
+set -uo pipefail
+source "$(dirname "$0")/support/tmux_session.bash"
+
+e2e_start "$1"
+e2e_launch_from_shell
+e2e_type "x"
+e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+
+e2e_type "roses are red"
+if ! e2e_wait_for_row 5 "roses are red" 2; then
+  e2e_skip "the editor does not place typed characters yet"
+fi
+e2e_keys Enter
+e2e_type "violets are blue"
+e2e_wait_for_row 6 "violets are blue" || e2e_fail "second line not shown"
+
+pid=$(e2e_program_pid) || e2e_fail "program process not found"
+kill -HUP "$pid"
+e2e_wait_state "$pid" gone || e2e_fail "the program did not end on SIGHUP"
+
+file="$E2E_DIR/WORKFILE.POM"
+[[ -f $file ]] || e2e_fail "no WORKFILE.POM after the hang-up"
+expected=$'roses are red\nviolets are blue'
+actual=$(sed -e 's/\r$//' -e 's/ *$//' "$file")
+[[ $actual == "$expected" ]] || e2e_fail "WORKFILE.POM holds: $(od -c "$file" | head -5)"
+[[ $(grep -c $'\r$' "$file") == 2 ]] || e2e_fail "records not ended by CR LF"
+echo "PASS"

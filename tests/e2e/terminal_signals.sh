@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real terminal through a stop from outside and a continue from the
+# shell's job control, and through resizes: larger, smaller than 80x25, and
+# back. (The program runs under a shell: tmux itself would continue a
+# stopped pane process at once.)
+set -uo pipefail
+source "$(dirname "$0")/support/tmux_session.bash"
+
+e2e_start "$1"
+e2e_launch_from_shell
+e2e_type "x"
+e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+pid=$(e2e_program_pid) || e2e_fail "program process not found"
+
+writing_screen_whole() {
+  [[ $(e2e_cells 4 13 1) == "╔" && $(e2e_cells 20 68 1) == "╝" ]] &&
+    [[ $(e2e_cells 1 65 12) == " Row 1 Col 1" ]] &&
+    [[ $(e2e_row 22) == "Alt-Menu, F1-Help"* ]]
+}
+
+kill -TSTP "$pid"
+e2e_wait_state "$pid" T || e2e_fail "SIGTSTP did not stop the program"
+sleep 0.2
+e2e_screen | grep -qF "Alt-Menu" && e2e_fail "the program's screen stayed up while stopped"
+e2e_type "fg"
+e2e_keys Enter
+e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no redraw after SIGCONT"
+writing_screen_whole || e2e_fail "writing screen wrong after SIGCONT"
+
+e2e_tmux resize-window -x 100 -y 30
+e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no redraw after growing"
+writing_screen_whole || e2e_fail "writing screen not at the top left after growing"
+
+e2e_tmux resize-window -x 60 -y 20
+e2e_wait_for "80x25" || e2e_fail "no message in a window that is too small"
+e2e_screen | grep -qF "60x20" || e2e_fail "the message does not tell the size it has"
+
+e2e_tmux resize-window -x 80 -y 25
+e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no redraw after the size came back"
+writing_screen_whole || e2e_fail "writing screen wrong after the size came back"
+e2e_screen | grep -qF "80x25" && e2e_fail "the size message stayed on the screen"
+kill -TERM "$pid"
+e2e_wait_state "$pid" gone || e2e_fail "the program did not end on SIGTERM"
+echo "PASS"

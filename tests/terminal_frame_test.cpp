@@ -1,0 +1,153 @@
+// The frame writer: only changed cells go out, with short moves and no
+// colour code that is already in force.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/terminal/FrameWriter.h"
+#include "support/ProgramHarness.h"
+
+namespace lyra {
+namespace {
+
+std::size_t at(int row, int col) { return static_cast<std::size_t>((row - 1) * kScreenCols + col - 1); }
+
+// What the bytes print, with every escape sequence and control taken out.
+std::string printedText(const std::string& bytes) {
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c == 0x1b) {
+      ++i;
+      if (i < bytes.size() && bytes[i] == '[') {
+        while (i + 1 < bytes.size() && !(bytes[i + 1] >= 0x40 && bytes[i + 1] <= 0x7E)) ++i;
+        ++i;
+      }
+      continue;
+    }
+    if (c >= 0x20) text.push_back(static_cast<char>(c));
+  }
+  return text;
+}
+
+std::size_t count(const std::string& haystack, const std::string& needle) {
+  std::size_t n = 0;
+  for (std::size_t pos = haystack.find(needle); pos != std::string::npos; pos = haystack.find(needle, pos + 1)) ++n;
+  return n;
+}
+
+ScreenCells blankCells() {
+  ScreenCells cells;
+  cells.fill(Cell{' ', 0x07});
+  return cells;
+}
+
+CursorState underlineAt(int row, int col) { return CursorState{row, col, true, 13, 13}; }
+
+TEST(FrameWriter, FirstFrameClearsAndDrawsAllThenNothingRepeats) {
+  FrameWriter writer;
+  ScreenCells cells = blankCells();
+  cells[at(1, 1)] = Cell{201, 0x1C};
+  const std::string first = writer.render(cells, underlineAt(1, 2));
+  EXPECT_EQ(first.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+  EXPECT_EQ(printedText(first).size(), std::string("\u2554").size() + 79 + 24 * 80);
+  EXPECT_EQ(writer.render(cells, underlineAt(1, 2)), "");
+  writer.invalidate();
+  EXPECT_EQ(writer.render(cells, underlineAt(1, 2)), first);
+}
+
+TEST(FrameWriter, TypingOneCharacterSendsThatCellAndTheIndicatorOnly) {
+  test::ProgramHarness harness;
+  harness.runWriting();
+  ScreenCells cells;
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) cells[at(row, col)] = harness.console.cell(row, col);
+  FrameWriter writer;
+  writer.render(cells, underlineAt(5, 14));
+
+  // The character goes in at row 5, column 14; the indicator's column
+  // number changes from 1 to 2; the cursor moves on.
+  cells[at(5, 14)] = Cell{'a', cells[at(5, 14)].attr};
+  ASSERT_EQ(cells[at(1, 76)].ch, '1');
+  cells[at(1, 76)] = Cell{'2', cells[at(1, 76)].attr};
+  const std::string frame = writer.render(cells, underlineAt(5, 15));
+
+  EXPECT_EQ(printedText(frame), "2a") << frame;
+  EXPECT_LE(frame.size(), 40u) << frame;
+  EXPECT_EQ(count(frame, "\x1b[2J"), 0u);
+}
+
+TEST(FrameWriter, ColourCodesOnlyWhenTheyChange) {
+  FrameWriter writer;
+  ScreenCells cells = blankCells();
+  writer.render(cells, underlineAt(1, 1));
+  for (int col = 10; col <= 20; ++col) cells[at(3, col)] = Cell{'x', 0x1F};
+  cells[at(3, 21)] = Cell{'y', 0x17};
+  cells[at(3, 22)] = Cell{'z', 0x9A};
+  const std::string frame = writer.render(cells, underlineAt(1, 1));
+  EXPECT_EQ(count(frame, "m"), 3u) << frame;  // one code per colour change
+  EXPECT_NE(frame.find("xxxxxxxxxxx\x1b[37my\x1b[92;5mz"), std::string::npos) << frame;
+}
+
+TEST(FrameWriter, AttributeCodes) {
+  struct Case {
+    std::uint8_t attr;
+    const char* terminal;
+    const char* linuxConsole;
+  };
+  const Case cases[] = {
+      {0x07, "0;37;40", "0;37;40"},     // white on black
+      {0x1F, "0;97;44", "0;1;37;44"},   // bright white on blue
+      {0x1C, "0;91;44", "0;1;31;44"},   // light red on blue (the box rules)
+      {0x4E, "0;93;41", "0;1;33;41"},   // yellow on red
+      {0x70, "0;30;47", "0;30;47"},     // black on white
+      {0x9A, "0;92;44;5", "0;1;32;44;5"},  // blinking light green on blue
+      {0x36, "0;33;46", "0;33;46"},     // brown on cyan
+  };
+  const FrameWriter terminal(false);
+  const FrameWriter linuxConsole(true);
+  for (const Case& c : cases) {
+    EXPECT_EQ(terminal.attributeCodes(c.attr), c.terminal) << int(c.attr);
+    EXPECT_EQ(linuxConsole.attributeCodes(c.attr), c.linuxConsole) << int(c.attr);
+  }
+}
+
+TEST(FrameWriter, CursorShapeAndVisibility) {
+  FrameWriter writer;
+  ScreenCells cells = blankCells();
+  const std::string first = writer.render(cells, underlineAt(2, 2));
+  EXPECT_NE(first.find("\x1b[3 q"), std::string::npos);
+  EXPECT_NE(first.find("\x1b[?25h"), std::string::npos);
+  EXPECT_EQ(writer.render(cells, CursorState{2, 2, true, 1, 13}), "\x1b[1 q");
+  EXPECT_EQ(writer.render(cells, CursorState{2, 2, false, 1, 13}), "\x1b[?25l");
+  EXPECT_EQ(writer.render(cells, CursorState{2, 2, true, 13, 13}), "\x1b[3 q\x1b[?25h");
+
+  FrameWriter linuxWriter(true);
+  EXPECT_NE(linuxWriter.render(cells, CursorState{1, 1, true, 1, 13}).find("\x1b[?6c"), std::string::npos);
+}
+
+TEST(FrameWriter, MovesAreShort) {
+  FrameWriter writer;
+  ScreenCells cells = blankCells();
+  writer.render(cells, underlineAt(10, 10));
+  struct Case {
+    int row, col;
+    const char* move;
+  };
+  // From the cursor at row 10, column 10 to one changed cell.
+  const Case cases[] = {
+      {10, 10, ""}, {11, 10, "\n"}, {8, 10, "\x1b[2A"}, {10, 8, "\b\b"},
+      {10, 30, "\x1b[20C"}, {10, 1, "\r"}, {1, 1, "\x1b[H"}, {24, 60, "\x1b[24;60H"},
+  };
+  for (const Case& c : cases) {
+    ScreenCells changed = cells;
+    changed[at(c.row, c.col)] = Cell{'#', 0x07};
+    FrameWriter copy = writer;
+    const std::string frame = copy.render(changed, underlineAt(c.row, c.col + 1));
+    EXPECT_EQ(frame, std::string(c.move) + "#") << c.row << "," << c.col;
+  }
+}
+
+}  // namespace
+}  // namespace lyra
