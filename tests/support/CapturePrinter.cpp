@@ -13,11 +13,7 @@ void CapturePrinter::send(std::string_view sent) {
 }
 
 void rebuildProgram(ProgramHarness& harness, FileSystem& files, Printer& printer) {
-  harness.program = std::make_unique<Program>(
-      Platform{harness.console, files, printer, harness.dataDir.path().string()});
-  harness.program->settings.maxLines = 500;
-  harness.program->poem.create(500);
-  applyDefaults(*harness.program);
+  harness.usePlatform(harness.console, files, &printer);
 }
 
 }  // namespace lyra::test

@@ -46,8 +46,9 @@ ProgramHarness::ProgramHarness() {
   usePlatform(console, files);
 }
 
-void ProgramHarness::usePlatform(ConsoleDevice& device, FileSystem& fileSystem) {
-  program = std::make_unique<Program>(Platform{device, fileSystem, printer, dataDir.path().string()});
+void ProgramHarness::usePlatform(ConsoleDevice& device, FileSystem& fileSystem, Printer* printerToUse) {
+  program = std::make_unique<Program>(
+      Platform{device, fileSystem, printerToUse ? *printerToUse : printer, dataDir.path().string()});
   program->settings.maxLines = 500;
   program->poem.create(500);
   applyDefaults(*program);

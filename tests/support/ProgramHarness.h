@@ -54,7 +54,7 @@ class ProgramHarness {
 
   // Builds the program afresh, with its defaults, on another console or
   // file system (a test double), keeping the harness's directories.
-  void usePlatform(ConsoleDevice& device, FileSystem& fileSystem);
+  void usePlatform(ConsoleDevice& device, FileSystem& fileSystem, Printer* printerToUse = nullptr);
 
   // Convenience views of the state.
   Settings& settings() { return program->settings; }
