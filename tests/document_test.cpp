@@ -119,7 +119,9 @@ TEST_F(ShippedDocument, ColourChangesComeInPairsThatReturnToTheTextColour) {
       for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         if (line[i] != 0) continue;
         ++changes;
-        if (changes % 2 == 0) EXPECT_EQ(line[i + 1], page.textAttr) << "page " << p << " line " << k + 1;
+        if (changes % 2 == 0) {
+          EXPECT_EQ(line[i + 1], page.textAttr) << "page " << p << " line " << k + 1;
+        }
         ++i;
       }
       EXPECT_EQ(changes % 2, 0) << "page " << p << " line " << k + 1;
