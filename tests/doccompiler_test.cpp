@@ -279,6 +279,12 @@ std::string manyLines(int count, const std::string& line) {
   return s;
 }
 
+std::string manyPages(int count) {
+  std::string s;
+  for (int k = 1; k <= count; ++k) s += "@page p" + std::to_string(k) + "\n";
+  return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DocumentCompiler, SourceMistakes,
     ::testing::Values(
@@ -312,6 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
         SourceMistake{"TabCharacter", "@page a\n\tindented\n", 2, "tab character"},
         SourceMistake{"CharacterNotOnTheScreen", "@page a\nan em dash \u2014 here\n", 2, "U+2014"},
         SourceMistake{"TooManyColourChanges", manyLines(1, repeated("{a|#red}", 31)), 3, "at most 154 fit"},
+        SourceMistake{"PageTextBeyondItsOffsets", manyLines(219, repeated("{a|#red}", 30)), 1, "at most 32766"},
+        SourceMistake{"MoreThan3277Pages", manyPages(3278), 3278, "at most 3277 pages"},
         SourceMistake{"NoPagesAtAll", "@# nothing here\n", 1, "has no pages"}),
     [](const ::testing::TestParamInfo<SourceMistake>& info) { return std::string(info.param.name); });
 
