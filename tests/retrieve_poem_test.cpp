@@ -207,8 +207,8 @@ TEST(RetrievePoem, FileLargerThanTheBufferIsRefusedWithReasons) {
     h.settings().fileName = "MINE";
     h.console.key('Y').type("big\r");
     EXPECT_EQ(runCommand(h, retrievePoem).ended, Ended::ScriptRanOut);  // waiting for a key
-    EXPECT_EQ(h.console.text(k.row, 10, static_cast<int>(k.text.size())), k.text) << h.screen();
-    EXPECT_EQ(h.console.text(15, 10, 39), "Your current poem has not been changed.");
+    EXPECT_EQ(h.console.text(k.row, 8, static_cast<int>(k.text.size())), k.text) << h.screen();
+    EXPECT_EQ(h.console.text(15, 8, 39), "Your current poem has not been changed.");
     EXPECT_EQ(h.poem().lineCount, 1);
     EXPECT_EQ(h.poem().lines[1], "my poem");
     EXPECT_EQ(h.settings().fileName, "MINE");

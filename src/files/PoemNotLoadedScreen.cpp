@@ -10,7 +10,7 @@ namespace {
 // The Maximum Lines Counter accepts values below 1000, which round to 1000
 // at most.
 constexpr int kLargestMaxLines = 1000;
-constexpr int kTextCol = 10;
+constexpr int kTextCol = 8;
 
 std::string countText(std::size_t count) { return messageNumber(static_cast<double>(count)); }
 
