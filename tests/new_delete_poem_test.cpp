@@ -67,9 +67,6 @@ TEST(DeletePoem, YesTwiceDeletesTheFileThenClearsThePoem) {
   ASSERT_FALSE(h.console.sounds().empty());
   EXPECT_EQ(h.console.sounds()[0].frequency, 999);
   EXPECT_EQ(h.console.sounds()[0].ticks, 1);
-
-  h.console.key(' ');
-  runCommand(h, [](Program& p) { p.console.waitKey(); });
 }
 
 TEST(DeletePoem, SecondQuestionStaysUntilOverprinted) {

@@ -1,5 +1,6 @@
 #include "files/PoemNotLoadedScreen.h"
 
+#include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
 
@@ -36,11 +37,7 @@ void explainOverlongLine(Console& c, const std::string& fileName, std::size_t li
 
 void showPoemNotLoadedScreen(Program& program, const std::string& name, const RecordRead& read) {
   Console& c = program.console;
-  const Settings& s = program.settings;
-  c.clearScreen();
-  c.setColors(s.lineColor, s.backColor);
-  c.drawBox(5, 5, 20, 75);
-  c.setColors(s.textColor, s.backColor);
+  openPanel(program, 5, 5, 20, 75);
   c.printAt(7, 27, "***** POEM NOT LOADED *****");
   const std::string fileName = name + ".POM";
   if (read.firstOverlongRecord != 0)

@@ -1,5 +1,6 @@
 #include "files/SavePoem.h"
 
+#include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
@@ -20,10 +21,7 @@ constexpr int kSavingPauseSeconds = 2;
 bool confirmOverwrite(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
-  c.clearScreen();
-  c.setColors(s.lineColor, s.backColor);
-  c.drawBox(5, 5, 22, 70);
-  c.setColors(s.textColor, s.backColor);
+  openPanel(program, 5, 5, 22, 70);
   c.printAt(6, 10, "Your current file name is:");
   c.setColors(0, 7);
   c.printAt(6, 47, s.poemDir + s.fileName);
