@@ -163,10 +163,11 @@ TEST_F(FileSystemTest, HostileFilesAreReadWithinTheLimits) {
 
 TEST_F(FileSystemTest, ReplacingKeepsTheFilesPermissions) {
   dir.write("POEM.POM", "old\r\n");
-  fs::permissions(dir.path() / "POEM.POM", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write | fs::perms::others_write;  // more than the umask lets through
+  fs::permissions(dir.path() / "POEM.POM", kept);
   files.writeRecords("POEM.POM", {"new"});
-  EXPECT_EQ(fs::status(dir.path() / "POEM.POM").permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(dir.path() / "POEM.POM").permissions(), kept);
 }
 
 // Faults the system cannot be made to produce: the old file stays whole and

@@ -231,7 +231,11 @@ void PosixFileSystem::writeRecords(const std::string& name, const std::vector<st
   // let a new file take its place.
   if (replacing && ::access(target.c_str(), W_OK) != 0) raiseSystemError(errno);
 
-  TempFile temp(replacing ? static_cast<int>(old.st_mode & 07777) : 0666);
+  TempFile temp(0666);
+  // The new version keeps the old one's permissions exactly (the creation
+  // mode above is narrowed by the umask). Failing that is no reason to lose
+  // the save.
+  if (replacing) (void)::fchmod(temp.fd(), old.st_mode & 07777);
   temp.writeAll(recordsAsBytes(records));
   failIfInjected(WriteStep::Flush);
   if (::fsync(temp.fd()) != 0) raiseSystemError(errno, PathRole::NewFile);
