@@ -1,9 +1,55 @@
 #include "files/DeletePoem.h"
 
 #include "core/Program.h"
+#include "files/AskYesNo.h"
+#include "files/PoemFile.h"
 
 namespace lyra {
 
-void deletePoem(Program&) {}
+namespace {
+
+constexpr int kRow = 21;
+constexpr int kCol = 28;
+constexpr int kAnswerCol = 50;
+constexpr int kQuestionColor = 27;
+constexpr int kQuestionBackground = 1;
+constexpr int kLineWidth = 25;
+constexpr const char* kWorkFile = "WORKFILE";
+
+// The second question stays on the row; what follows is printed over it.
+bool confirmDeletion(Program& program) {
+  Console& c = program.console;
+  c.setColors(kQuestionColor, kQuestionBackground);
+  c.printAt(kRow, kCol, "Delete " + program.settings.fileName + " ? (Y/N)");
+  c.locate(kRow, kAnswerCol);
+  return readAnswerKey(c) == 'Y';
+}
+
+void deleteCurrentPoemFile(Program& program) {
+  Console& c = program.console;
+  Settings& s = program.settings;
+  if (s.fileName == kWorkFile) {
+    c.printAt(kRow, kCol, "Cannot delete WORKFILE");
+    c.pause(1);  // a key ends it early and answers the prompt below
+    return;
+  }
+  program.files.removeFile(s.fileName + ".POM");
+  // Only a deletion that succeeded ends the poem in memory.
+  emptyPoem(program);
+  s.fileName = kWorkFile;
+}
+
+}  // namespace
+
+void deletePoem(Program& program) {
+  Console& c = program.console;
+  c.tone(999, 1);
+  if (!askYesNo(program, "Delete a poem? (Y/N)   ")) return;
+  if (confirmDeletion(program)) deleteCurrentPoemFile(program);
+  c.printAt(kRow, kCol, "Press any key to continue");
+  c.waitKey();
+  c.setColors(7, 0);
+  c.printAt(kRow, kCol, std::string(kLineWidth, ' '));
+}
 
 }  // namespace lyra

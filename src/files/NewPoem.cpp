@@ -1,9 +1,16 @@
 #include "files/NewPoem.h"
 
 #include "core/Program.h"
+#include "files/AskYesNo.h"
+#include "files/PoemFile.h"
 
 namespace lyra {
 
-void newPoem(Program&) {}
+void newPoem(Program& program) {
+  if (!askYesNo(program, "Clear for new poem (Y/N)")) return;
+  // No file is written or deleted: the last automatic save stays on disk.
+  emptyPoem(program);
+  program.settings.fileName = "WORKFILE";
+}
 
 }  // namespace lyra

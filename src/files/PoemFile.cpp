@@ -1,5 +1,6 @@
 #include "files/PoemFile.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Program.h"
@@ -11,6 +12,12 @@ void writePoemFile(Program& program, const std::string& name) {
   std::vector<std::string> records;
   for (int k = 1; k <= poem.lineCount; ++k) records.push_back(poem.lineAt(k));
   program.files.writeRecords(name + ".POM", records);
+}
+
+void emptyPoem(Program& program) {
+  std::fill(program.poem.lines.begin(), program.poem.lines.end(), std::string());
+  program.poem.lineCount = 1;
+  program.editor.home();
 }
 
 }  // namespace lyra

@@ -1,9 +1,90 @@
 #include "files/RetrievePoem.h"
 
+#include <vector>
+
 #include "core/Program.h"
+#include "files/AskYesNo.h"
+#include "files/DirectoryListing.h"
+#include "files/PoemFile.h"
+#include "files/PoemNotLoadedScreen.h"
+#include "platform/FileNames.h"
 
 namespace lyra {
 
-void retrievePoem(Program&) {}
+namespace {
+
+constexpr int kFieldRow = 23;
+constexpr int kFieldCol = 42;
+constexpr int kFieldWidth = 8;
+constexpr int kPromptCol = 30;
+
+// The whole screen blank in the current colours.
+void clearScreenInCurrentColors(Console& c) {
+  const Cell blank{' ', c.currentAttribute()};
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) c.device().setCell(row, col, blank);
+  c.locate(1, 1);
+}
+
+void showPoemFiles(Program& program) {
+  Console& c = program.console;
+  c.setColors(program.settings.textColor, program.settings.backColor);
+  clearScreenInCurrentColors(c);
+  c.printAt(1, 1, "Your current Directory and Files are:");
+  c.locate(2, 1);
+  printDirectoryListing(program, "*.POM");
+  c.printAt(19, 5, "Press ENTER to load your WORKFILE or Enter the file name to retrieve");
+  c.printAt(21, 20, "Do NOT add the period and POM extension ");
+}
+
+std::string askPoemName(Console& c) {
+  c.setColors(0, 7);
+  c.printAt(kFieldRow, kFieldCol, std::string(kFieldWidth, ' '));
+  c.setColors(7, 0);
+  c.locate(kFieldRow, kPromptCol);
+  const std::string typed = c.lineInput("File Name = ", false);
+  return typed.empty() ? "WORKFILE" : upperCasedAscii(typed);
+}
+
+std::size_t lengthWithoutTrailingBlanks(const std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : last + 1;
+}
+
+// Takes the records in as the poem, widening the writing box for any line
+// wider than it; a line is cut only where the width leaves trailing blanks.
+void takeRecords(Program& program, const std::vector<std::string>& records) {
+  Settings& s = program.settings;
+  PoemBuffer& poem = program.poem;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const int lineNumber = static_cast<int>(i) + 1;
+    std::string line = records[i];
+    const int textLength = static_cast<int>(lengthWithoutTrailingBlanks(line));
+    if (textLength > s.screenWidth) s.screenWidth = textLength;
+    if (static_cast<int>(line.size()) > s.screenWidth) line.resize(static_cast<std::size_t>(s.screenWidth));
+    poem.setLine(lineNumber, std::move(line));
+    poem.lineCount = lineNumber;
+    computeBoxColumns(s.screenWidth, program.window);
+  }
+}
+
+}  // namespace
+
+void retrievePoem(Program& program) {
+  if (!askYesNo(program, "Retrieve a poem? (Y/N)   ")) return;
+  showPoemFiles(program);
+  const std::string name = askPoemName(program.console);
+  // The file is read whole before the poem in memory is touched: a name
+  // that fails, or a file the buffer cannot hold, leaves the poem as it was.
+  const RecordLimits limits{static_cast<std::size_t>(program.poem.capacity()), kMaxPoemLineLength};
+  const RecordRead read = program.files.readRecords(name + ".POM", limits);
+  if (!read.complete()) {
+    showPoemNotLoadedScreen(program, name, read);
+    return;
+  }
+  emptyPoem(program);
+  program.settings.fileName = name;
+  takeRecords(program, read.records);
+}
 
 }  // namespace lyra

@@ -1,9 +1,66 @@
 #include "files/SavePoem.h"
 
+#include "console/OptionPanel.h"
 #include "core/Program.h"
+#include "files/AskYesNo.h"
+#include "files/PoemFile.h"
+#include "platform/FileNames.h"
 
 namespace lyra {
 
-void savePoem(Program&) {}
+namespace {
+
+constexpr int kWarningColor = 23;  // light grey, blinking, on black
+constexpr std::size_t kLongestName = 8;
+constexpr int kFieldRow = 20;
+constexpr int kFieldCol = 42;
+constexpr int kPromptCol = 30;
+constexpr int kSavingPauseSeconds = 2;
+
+// The warning that the file will be overwritten; true when the writer goes on.
+bool confirmOverwrite(Program& program) {
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  openPanel(program, 5, 5, 22, 70);
+  c.printAt(6, 10, "Your current file name is:");
+  c.setColors(0, 7);
+  c.printAt(6, 47, s.poemDir + s.fileName);
+  c.setColors(kWarningColor, 0);
+  c.printAt(8, 27, "**** WARNING ****");
+  c.setColors(s.textColor, s.backColor);
+  c.printAt(9, 10, "Proceeding will over-write your previous version of");
+  c.printAt(10, 10, "this file, unless you change the file name.");
+  c.printAt(12, 10, "Continue and save the current screen as a file? (Y/N)");
+  return readAnswerKey(c) == 'Y';
+}
+
+// Enter keeps the name and so does a name over eight characters, silently.
+void askNewName(Program& program) {
+  Console& c = program.console;
+  c.printAt(14, 20, "Press ENTER to accept this name or");
+  c.printAt(15, 20, "Enter a new file name (up to 8 letters)");
+  c.printAt(17, 20, "Do NOT add a period and an extension ");
+  c.setColors(0, 7);
+  c.printAt(kFieldRow, kFieldCol, std::string(kLongestName, ' '));
+  c.setColors(7, 0);
+  c.locate(kFieldRow, kPromptCol);
+  const std::string typed = upperCasedAscii(c.lineInput("File Name = ", false));
+  if (!typed.empty() && typed.size() <= kLongestName) program.settings.fileName = typed;
+}
+
+}  // namespace
+
+void savePoem(Program& program) {
+  if (!askYesNo(program, "Save current poem? (Y/N)")) return;
+  if (!confirmOverwrite(program)) return;
+  askNewName(program);
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  c.clearScreen();
+  c.setColors(s.textColor, s.backColor);
+  c.printAt(15, 20, "Saving file as " + s.poemDir + s.fileName + ".POM");
+  writePoemFile(program, s.fileName);
+  c.pause(kSavingPauseSeconds);  // a key ends it early and stays for the editor
+}
 
 }  // namespace lyra

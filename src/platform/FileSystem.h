@@ -1,10 +1,21 @@
 #pragma once
 // Everything the program asks of the file system, behind one small layer.
 // Every failure is raised as a ProgramError with the kind the error screens
-// know (see SystemErrors.h for the mapping of system errors).
+// know (SystemErrors.h holds the one table from system errors to kinds).
+//
+// Drives: this system has none, so two letters stand for places. C is the
+// root of the file system, D the home directory of the person running the
+// program; every other letter names a drive that does not exist. Each drive
+// remembers its own current directory, as drives do.
+//
+// Files the program opens by itself (poem files) are bare names in the
+// current directory, checked by isPlainFileName before the system is asked,
+// and found without regard to case.
 
 #include <string>
 #include <vector>
+
+#include "platform/RecordParser.h"
 
 namespace lyra {
 
@@ -22,14 +33,25 @@ class FileSystem {
   virtual std::string currentDirectory() = 0;
   virtual std::string separator() const { return "/"; }
 
+  // Makes a drive current; `drive` is a letter in either case (only its
+  // first character counts), or the leading "/" of a path currentDirectory
+  // reported, which stands for the root drive C. The drive's own current
+  // directory becomes the process's. A drive that does not exist: kind 68.
   virtual void changeDrive(const std::string& drive) = 0;
+  // Changes the current directory to `path` taken from the root of the
+  // current drive (an "X:" in front names the drive instead). Names are
+  // separated by / or by a backslash and each is looked up without regard to
+  // case. An empty path is the drive's root. A missing directory: kind 76.
   virtual void changeDirectory(const std::string& path) = 0;
 
-  // Text files of CR LF records. Poem names are bare names in the current
-  // directory; data files (rhyme lists) are opened by full path.
-  virtual std::vector<std::string> readRecords(const std::string& name) = 0;
+  // The CR LF records of a file in the current directory, read within the
+  // limits (see RecordParser.h).
+  virtual RecordRead readRecords(const std::string& name, const RecordLimits& limits) = 0;
   // A data file of the program (a rhyme list) by its full path.
   virtual std::vector<std::string> readDataFile(const std::string& path) = 0;
+  // Writes the records, each followed by CR LF, as the file `name` in the
+  // current directory. The old file, if any, is replaced only once the new
+  // one is wholly on disk: after any failure it is exactly as it was.
   virtual void writeRecords(const std::string& name, const std::vector<std::string>& records) = 0;
   virtual void removeFile(const std::string& name) = 0;
 

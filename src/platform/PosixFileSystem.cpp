@@ -1,102 +1,278 @@
 #include "platform/PosixFileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 
+#include "platform/FileNames.h"
+#include "platform/PosixPaths.h"
 #include "platform/SystemErrors.h"
 
 namespace lyra {
 
 namespace {
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr int kTempNameAttempts = 100;
+
+std::string homeOfCurrentUser() {
+  const passwd* entry = ::getpwuid(::getuid());
+  return entry && entry->pw_dir ? std::string(entry->pw_dir) : std::string();
+}
+
+char driveLetter(const std::string& drive) {
+  if (drive.empty()) return '\0';
+  if (drive[0] == '/') return 'C';
+  return upperCasedAscii(drive.substr(0, 1))[0];
+}
+
+// A file descriptor that is closed when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
 };
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+RecordRead readRecordsOf(const std::string& path, const RecordLimits& limits) {
+  // Non-blocking, so that a pipe or device under a poem's name cannot hang
+  // the program; it is refused below as no regular file.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) raiseSystemError(errno, PathRole::ExistingFile);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) raiseSystemError(errno);
+  if (S_ISDIR(info.st_mode)) raiseSystemError(EISDIR);
+  if (!S_ISREG(info.st_mode)) throw ProgramError(ErrorKind::PathFileAccessError, path + " is no file");
+
+  RecordParser parser(limits);
+  std::string chunk(kReadChunk, '\0');
+  for (;;) {
+    ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) raiseSystemError(errno);
+    if (got == 0) break;
+    parser.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+  }
+  return parser.finish();
+}
+
+std::string recordsAsBytes(const std::vector<std::string>& records) {
+  std::string bytes;
+  for (const std::string& record : records) {
+    bytes += record;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+// A new file beside the one being replaced. Unless committed, it is removed
+// when it goes out of scope, so a failed save leaves nothing behind.
+class TempFile {
+ public:
+  explicit TempFile(int mode) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+      name_ = ".lyraform-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd_ >= 0 || errno != EEXIST) break;
+    }
+    if (fd_ < 0) raiseSystemError(errno, PathRole::NewFile);
+  }
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(name_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  const std::string& name() const { return name_; }
+  int fd() const { return fd_; }
+
+  void writeAll(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote < 0) raiseSystemError(errno, PathRole::NewFile);
+      done += static_cast<std::size_t>(wrote);
+    }
+  }
+  void close() {
+    int result = ::close(fd_);
+    fd_ = -1;
+    if (result != 0) raiseSystemError(errno, PathRole::NewFile);
+  }
+  void commit() { committed_ = true; }
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// After a rename the directory itself holds the change; flushing it is
+// worth trying, and its failure does not undo a save that has happened.
+void flushCurrentDirectory() {
+  int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The spelling on disk of an existing entry of the current directory.
+std::string existingEntry(const std::string& name) {
+  std::vector<std::string> spellings = spellingsOf(".", name);
+  if (spellings.empty()) raiseSystemError(ENOENT, PathRole::ExistingFile);
+  return spellings.front();
+}
+
 }  // namespace
+
+PosixFileSystem::PosixFileSystem() : PosixFileSystem(homeOfCurrentUser()) {}
+
+PosixFileSystem::PosixFileSystem(std::string homeDirectory) : homeDirectory_(std::move(homeDirectory)) {}
 
 std::string PosixFileSystem::currentDirectory() {
   std::string buffer(4096, '\0');
-  if (!::getcwd(buffer.data(), buffer.size())) raiseSystemError(errno);
+  while (!::getcwd(buffer.data(), buffer.size())) {
+    if (errno != ERANGE) raiseSystemError(errno, PathRole::Directory);
+    buffer.resize(buffer.size() * 2);
+  }
   buffer.resize(std::char_traits<char>::length(buffer.c_str()));
   return buffer;
 }
 
-void PosixFileSystem::changeDrive(const std::string&) {}
-
-void PosixFileSystem::changeDirectory(const std::string& path) {
-  if (::chdir(path.c_str()) != 0) raiseSystemError(errno == ENOENT ? ENOTDIR : errno);
+std::string PosixFileSystem::driveRoot(char drive) const {
+  if (drive == 'C') return "/";
+  if (drive == 'D') return homeDirectory_;
+  return {};
 }
 
-std::vector<std::string> PosixFileSystem::readRecords(const std::string& name) {
-  FileHandle file(std::fopen(name.c_str(), "rb"));
-  if (!file) raiseSystemError(errno);
-  std::vector<std::string> records;
-  std::string current;
-  bool any = false;
-  int c;
-  while ((c = std::fgetc(file.get())) != EOF) {
-    any = true;
-    if (c == '\n') {
-      if (!current.empty() && current.back() == '\r') current.pop_back();
-      records.push_back(std::move(current));
-      current.clear();
-      any = false;
-    } else {
-      current.push_back(static_cast<char>(c));
-    }
+void PosixFileSystem::changeDrive(const std::string& drive) {
+  const char letter = driveLetter(drive);
+  const std::string root = driveRoot(letter);
+  if (root.empty()) throw ProgramError(ErrorKind::DeviceUnavailable, "no drive " + drive);
+  if (letter == currentDrive_) return;
+  if (char* here = ::getcwd(nullptr, 0)) {
+    driveDirectories_[currentDrive_] = here;
+    std::free(here);
   }
-  if (std::ferror(file.get())) raiseSystemError(EIO);
-  if (any) records.push_back(std::move(current));
-  return records;
+  auto remembered = driveDirectories_.find(letter);
+  const std::string directory = remembered != driveDirectories_.end() ? remembered->second : root;
+  // A drive whose remembered directory has gone starts again at its root.
+  if (::chdir(directory.c_str()) != 0 && ::chdir(root.c_str()) != 0)
+    raiseSystemError(errno, PathRole::Directory);
+  currentDrive_ = letter;
+}
+
+void PosixFileSystem::changeDirectory(const std::string& path) {
+  char drive = currentDrive_;
+  std::string relative = path;
+  if (path.size() >= 2 && path[1] == ':') {
+    drive = driveLetter(path.substr(0, 1));
+    relative = path.substr(2);
+  }
+  const std::string root = driveRoot(drive);
+  if (root.empty()) throw ProgramError(ErrorKind::DeviceUnavailable, "no drive in " + path);
+  const std::string target = resolveDirectory(root, relative);
+  if (drive != currentDrive_) {
+    driveDirectories_[drive] = target;  // that drive's directory, for when it is made current
+    return;
+  }
+  if (::chdir(target.c_str()) != 0) raiseSystemError(errno, PathRole::Directory);
+}
+
+RecordRead PosixFileSystem::readRecords(const std::string& name, const RecordLimits& limits) {
+  requirePlainFileName(name);
+  return readRecordsOf(existingEntry(name), limits);
 }
 
 std::vector<std::string> PosixFileSystem::readDataFile(const std::string& path) {
-  return readRecords(path);
+  const RecordLimits unlimited{SIZE_MAX, SIZE_MAX};
+  return readRecordsOf(path, unlimited).records;
+}
+
+void PosixFileSystem::failNextWriteAt(WriteStep step, int errorNumber) {
+  injectedFault_ = InjectedFault{step, errorNumber};
+}
+
+void PosixFileSystem::failIfInjected(WriteStep step) {
+  if (!injectedFault_ || injectedFault_->step != step) return;
+  const int errorNumber = injectedFault_->errorNumber;
+  injectedFault_.reset();
+  raiseSystemError(errorNumber, PathRole::NewFile);
 }
 
 void PosixFileSystem::writeRecords(const std::string& name, const std::vector<std::string>& records) {
-  FileHandle file(std::fopen(name.c_str(), "wb"));
-  if (!file) raiseSystemError(errno);
-  for (const std::string& record : records) {
-    if (std::fwrite(record.data(), 1, record.size(), file.get()) != record.size() ||
-        std::fwrite("\r\n", 1, 2, file.get()) != 2)
-      raiseSystemError(errno);
-  }
-  if (std::fflush(file.get()) != 0) raiseSystemError(errno);
+  requirePlainFileName(name);
+  std::vector<std::string> spellings = spellingsOf(".", name);
+  const std::string target = spellings.empty() ? name : spellings.front();
+  struct stat old {};
+  const bool replacing = !spellings.empty() && ::stat(target.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) raiseSystemError(EISDIR);
+  // A file marked read-only stays as it is, although the directory would
+  // let a new file take its place.
+  if (replacing && ::access(target.c_str(), W_OK) != 0) raiseSystemError(errno);
+
+  TempFile temp(0666);
+  // The new version keeps the old one's permissions exactly (the creation
+  // mode above is narrowed by the umask). Failing that is no reason to lose
+  // the save.
+  if (replacing) (void)::fchmod(temp.fd(), old.st_mode & 07777);
+  temp.writeAll(recordsAsBytes(records));
+  failIfInjected(WriteStep::Flush);
+  if (::fsync(temp.fd()) != 0) raiseSystemError(errno, PathRole::NewFile);
+  temp.close();
+  failIfInjected(WriteStep::Rename);
+  if (::rename(temp.name().c_str(), target.c_str()) != 0) raiseSystemError(errno, PathRole::NewFile);
+  temp.commit();
+  flushCurrentDirectory();
 }
 
 void PosixFileSystem::removeFile(const std::string& name) {
-  if (::unlink(name.c_str()) != 0) raiseSystemError(errno);
+  requirePlainFileName(name);
+  const std::string target = existingEntry(name);
+  if (isDirectoryPath(target)) raiseSystemError(EISDIR);
+  if (::access(target.c_str(), W_OK) != 0) raiseSystemError(errno);
+  if (::unlink(target.c_str()) != 0) raiseSystemError(errno);
 }
 
 std::vector<DirectoryEntry> PosixFileSystem::list(const std::string& pattern) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
-  if (!dir) raiseSystemError(errno);
+  if (!dir) raiseSystemError(errno, PathRole::Directory);
   std::vector<DirectoryEntry> entries;
   while (dirent* entry = ::readdir(dir.get())) {
     std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
-    struct stat info {};
-    bool isDir = ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    entries.push_back({name, isDir});
+    entries.push_back({name, isDirectoryPath(name)});
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+  std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
+    return upperCasedAscii(a.name) < upperCasedAscii(b.name);
+  });
   return entries;
 }
 
 long long PosixFileSystem::freeBytes() {
   struct statvfs info {};
-  if (::statvfs(".", &info) != 0) raiseSystemError(errno);
+  if (::statvfs(".", &info) != 0) raiseSystemError(errno, PathRole::Directory);
   return static_cast<long long>(info.f_bavail) * static_cast<long long>(info.f_frsize);
 }
 

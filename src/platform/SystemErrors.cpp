@@ -5,10 +5,13 @@
 
 namespace lyra {
 
-ErrorKind errorKindForErrno(int errorNumber) {
+ErrorKind errorKindForErrno(int errorNumber, PathRole role) {
   switch (errorNumber) {
-    case ENOENT: return ErrorKind::FileNotFound;
-    case ENOTDIR: return ErrorKind::PathNotFound;
+    case ENOENT:
+      return role == PathRole::ExistingFile ? ErrorKind::FileNotFound : ErrorKind::PathNotFound;
+    case ENOTDIR:
+    case ELOOP:
+      return ErrorKind::PathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -18,7 +21,7 @@ ErrorKind errorKindForErrno(int errorNumber) {
       return ErrorKind::PathFileAccessError;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
+    case EFBIG:  // the file-size limit of the process: no room for this file
       return ErrorKind::DiskFull;
     case EMFILE:
     case ENFILE:
@@ -27,6 +30,7 @@ ErrorKind errorKindForErrno(int errorNumber) {
     case EINVAL:
     case EILSEQ:
       return ErrorKind::BadFileName;
+    case EBADF: return ErrorKind::BadFileNameOrNumber;
     case EIO: return ErrorKind::DiskMediaError;
     case ENXIO:
     case ENODEV:
@@ -37,8 +41,8 @@ ErrorKind errorKindForErrno(int errorNumber) {
   }
 }
 
-void raiseSystemError(int errorNumber) {
-  throw ProgramError(errorKindForErrno(errorNumber), std::strerror(errorNumber));
+void raiseSystemError(int errorNumber, PathRole role) {
+  throw ProgramError(errorKindForErrno(errorNumber, role), std::strerror(errorNumber));
 }
 
 }  // namespace lyra

@@ -1,5 +1,7 @@
 #include "platform/terminal/HangupSave.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "core/Program.h"
@@ -34,14 +36,18 @@ bool tryWrite(Program& program, const std::string& name) {
 std::string saveWorkFileOnHangup(Program& program, const std::vector<std::string>& fallbackDirs) {
   if (!poemHasText(program)) return {};
   if (tryWrite(program, kWorkFile)) return std::string(kWorkFile) + ".POM";
+  // Poem files are only ever written by bare name in the current
+  // directory, so each fallback is made the current directory in turn. The
+  // program ends right after this, so where it is left does not matter.
   const std::string separator = program.files.separator();
   for (const std::string& dir : fallbackDirs) {
-    if (dir.empty()) continue;
-    std::string name = dir;
-    if (name.size() < separator.size() || name.compare(name.size() - separator.size(), separator.size(), separator) != 0)
-      name += separator;
-    name += kWorkFile;
-    if (tryWrite(program, name)) return name + ".POM";
+    if (dir.empty() || ::chdir(dir.c_str()) != 0) continue;
+    if (!tryWrite(program, kWorkFile)) continue;
+    std::string written = dir;
+    if (written.size() < separator.size() ||
+        written.compare(written.size() - separator.size(), separator.size(), separator) != 0)
+      written += separator;
+    return written + kWorkFile + ".POM";
   }
   return {};
 }

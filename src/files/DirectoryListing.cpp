@@ -1,0 +1,60 @@
+#include "files/DirectoryListing.h"
+
+#include <vector>
+
+#include "core/Program.h"
+#include "platform/FileNames.h"
+
+namespace lyra {
+
+namespace {
+
+constexpr std::size_t kBaseWidth = 8;
+constexpr std::size_t kExtensionWidth = 4;
+constexpr int kCellWidth = 18;
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::string cellOf(const DirectoryEntry& entry) {
+  const std::size_t period = entry.name.find('.');
+  const std::string base = entry.name.substr(0, period);
+  const std::string extension = period == std::string::npos ? "" : entry.name.substr(period);
+  return padded(base, kBaseWidth) + padded(extension, kExtensionWidth) +
+         (entry.isDirectory ? "<DIR> " : "      ");
+}
+
+// Only names the program can open are listed: a name longer than 8.3 or
+// with other characters could not be loaded by typing it.
+std::vector<DirectoryEntry> loadableEntries(Program& program, const std::string& pattern) {
+  std::vector<DirectoryEntry> entries;
+  for (DirectoryEntry& entry : program.files.list(pattern))
+    if (isPlainFileName(entry.name)) entries.push_back(std::move(entry));
+  return entries;
+}
+
+}  // namespace
+
+void printDirectoryListing(Program& program, const std::string& pattern) {
+  const std::vector<DirectoryEntry> entries = loadableEntries(program, pattern);
+  if (entries.empty()) throw ProgramError(ErrorKind::FileNotFound, "nothing matches " + pattern);
+  Console& c = program.console;
+  c.printText(program.files.currentDirectory());
+  c.newLine();
+  int usedColumns = 0;
+  for (const DirectoryEntry& entry : entries) {
+    if (usedColumns + kCellWidth > kScreenCols) {
+      c.newLine();
+      usedColumns = 0;
+    }
+    c.printText(cellOf(entry));
+    usedColumns += kCellWidth;
+  }
+  if (usedColumns > 0) c.newLine();
+  c.printText(" " + std::to_string(program.files.freeBytes()) + " Bytes free");
+  c.newLine();
+}
+
+}  // namespace lyra

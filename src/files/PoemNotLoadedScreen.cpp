@@ -1,0 +1,52 @@
+#include "files/PoemNotLoadedScreen.h"
+
+#include "console/OptionPanel.h"
+#include "core/Program.h"
+#include "files/PoemFile.h"
+
+namespace lyra {
+
+namespace {
+
+// The Maximum Lines Counter accepts values below 1000, which round to 1000
+// at most.
+constexpr int kLargestMaxLines = 1000;
+constexpr int kTextCol = 8;
+
+std::string countText(std::size_t count) { return messageNumber(static_cast<double>(count)); }
+
+void explainTooManyLines(Console& c, const std::string& fileName, std::size_t lines, int capacity) {
+  c.printAt(9, kTextCol, "The file " + fileName + " has" + countText(lines) + "lines, but the");
+  c.printAt(10, kTextCol, "poem buffer holds only" + countText(static_cast<std::size_t>(capacity)) + "lines.");
+  if (lines <= static_cast<std::size_t>(kLargestMaxLines)) {
+    c.printAt(12, kTextCol, "To load it, raise the Maximum Lines Counter to" + countText(lines) + "or more:");
+    c.printAt(13, kTextCol, "Alt, then (O)ptions, (C)ounter Settings, (M)aximum Lines Counter.");
+  } else {
+    c.printAt(12, kTextCol, "The Maximum Lines Counter goes up to" + countText(kLargestMaxLines) + "lines,");
+    c.printAt(13, kTextCol, "so this file cannot be loaded as a poem.");
+  }
+}
+
+void explainOverlongLine(Console& c, const std::string& fileName, std::size_t lineNumber) {
+  c.printAt(9, kTextCol, "Line" + countText(lineNumber) + "of " + fileName + " is longer than" +
+                             countText(kMaxPoemLineLength) + "characters;");
+  c.printAt(10, kTextCol, "no poem line can be that long, so this file is not a poem file.");
+}
+
+}  // namespace
+
+void showPoemNotLoadedScreen(Program& program, const std::string& name, const RecordRead& read) {
+  Console& c = program.console;
+  openPanel(program, 5, 5, 20, 75);
+  c.printAt(7, 27, "***** POEM NOT LOADED *****");
+  const std::string fileName = name + ".POM";
+  if (read.firstOverlongRecord != 0)
+    explainOverlongLine(c, fileName, read.firstOverlongRecord);
+  else
+    explainTooManyLines(c, fileName, read.recordCount, program.poem.capacity());
+  c.printAt(15, kTextCol, "Your current poem has not been changed.");
+  c.printAt(18, kTextCol, "Press any key to continue");
+  c.waitKey();
+}
+
+}  // namespace lyra

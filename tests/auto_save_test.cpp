@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "editor/AutoSave.h"
+#include "support/CommandRunner.h"
+
+namespace lyra {
+namespace {
+
+using test::Ended;
+using test::ProgramHarness;
+using test::runCommand;
+
+// The editor counts a character, then places it.
+void typeCounted(ProgramHarness& h, const std::string& text) {
+  for (char ch : text) {
+    countTypedCharacter(*h.program);
+    h.poem().lines[1].push_back(ch);
+  }
+}
+
+TEST(AutoSave, FifthCharacterSavesTheFourBefore) {
+  ProgramHarness h;
+  h.settings().autoSaveCount = 5;
+  h.settings().fileName = "OTHER";
+  h.setPoem({""});
+  typeCounted(h, "abcd");
+  EXPECT_FALSE(h.poemDir.exists("WORKFILE.POM"));
+  const long long before = h.console.now();
+  typeCounted(h, "e");
+  EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "abcd\r\n");
+  EXPECT_EQ(h.program->typedCount, 0);
+  EXPECT_EQ(h.console.now() - before, 1000);
+  EXPECT_EQ(h.settings().fileName, "OTHER");
+  // The writing box is back, empty, for the editor to repaint.
+  EXPECT_EQ(h.console.cell(4, 13).ch, 201);
+  EXPECT_EQ(h.console.text(15, 20, 10), "          ");
+  typeCounted(h, "fghi");
+  EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "abcd\r\n");
+  typeCounted(h, "j");
+  EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "abcdefghi\r\n");
+}
+
+TEST(AutoSave, CountAlreadyPastTheSettingSavesAtOnce) {
+  ProgramHarness h;
+  h.program->typedCount = 40;
+  h.settings().autoSaveCount = 10;
+  typeCounted(h, "x");
+  EXPECT_TRUE(h.poemDir.exists("WORKFILE.POM"));
+  EXPECT_EQ(h.program->typedCount, 0);
+}
+
+TEST(AutoSave, FailedSaveShowsTheNoticeAndStillStartsTheCountAgain) {
+  ProgramHarness h;
+  h.settings().autoSaveCount = 3;
+  h.setPoem({"kept"});
+  std::filesystem::create_directory(h.poemDir.path() / "gone");
+  std::filesystem::current_path(h.poemDir.path() / "gone");
+  std::filesystem::remove(h.poemDir.path() / "gone");
+  h.program->typedCount = 2;
+  auto outcome = runCommand(h, countTypedCharacter);
+  EXPECT_EQ(outcome.ended, Ended::Failed);
+  EXPECT_EQ(outcome.kind, ErrorKind::PathNotFound);
+  EXPECT_EQ(h.program->typedCount, 0);
+  EXPECT_EQ(h.console.text(15, 20, 42), "Automatically saving your file as WORKFILE");
+  EXPECT_EQ(h.poem().lines[1], "kept");
+}
+
+TEST(AutoSave, KeyDuringTheNoticeStaysForTheEditor) {
+  ProgramHarness h;
+  h.settings().autoSaveCount = 1;
+  h.console.key('q');
+  countTypedCharacter(*h.program);
+  EXPECT_EQ(h.program->console.readKey(), 'q');
+}
+
+}  // namespace
+}  // namespace lyra

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "console/Console.h"
+#include "files/SavePoem.h"
+#include "support/CommandRunner.h"
+
+namespace lyra {
+namespace {
+
+using test::Ended;
+using test::ProgramHarness;
+using test::runCommand;
+
+TEST(SavePoem, WarningScreenAndNameField) {
+  ProgramHarness h;
+  h.console.type("YY");
+  EXPECT_EQ(runCommand(h, savePoem).ended, Ended::ScriptRanOut);
+  const VirtualConsole& c = h.console;
+  const std::string shown = h.settings().poemDir + "WORKFILE";
+  EXPECT_EQ(c.cell(5, 5).ch, 201);
+  EXPECT_EQ(c.cell(22, 70).ch, 188);
+  EXPECT_EQ(c.text(6, 10, 26), "Your current file name is:");
+  EXPECT_EQ(c.text(6, 47, static_cast<int>(shown.size())), shown);
+  EXPECT_EQ(c.attr(6, 47), 0x70);
+  EXPECT_EQ(c.text(8, 27, 17), "**** WARNING ****");
+  EXPECT_EQ(c.attr(8, 27), attributeOf(23, 0));
+  EXPECT_EQ(c.text(12, 10, 53), "Continue and save the current screen as a file? (Y/N)");
+  EXPECT_EQ(c.text(15, 20, 39), "Enter a new file name (up to 8 letters)");
+  EXPECT_EQ(c.text(20, 30, 12), "File Name = ");
+  EXPECT_EQ(c.attr(20, 42), 0x70);
+  EXPECT_EQ(c.cursor().col, 42);
+}
+
+TEST(SavePoem, NameRules) {
+  struct Case {
+    const char* typed;
+    const char* nameAfter;
+  };
+  for (Case k : {Case{"", "MYPOEM"}, Case{"sonnet", "SONNET"}, Case{"12345678", "12345678"},
+                 Case{"ninechars", "MYPOEM"}, Case{"Odd-1'~", "ODD-1'~"}}) {
+    ProgramHarness h;
+    h.settings().fileName = "MYPOEM";
+    h.setPoem({"line one  ", "two"});
+    h.console.type("YY").type(k.typed).key('\r');
+    EXPECT_EQ(runCommand(h, savePoem).ended, Ended::Returned) << k.typed;
+    EXPECT_EQ(h.settings().fileName, k.nameAfter);
+    EXPECT_EQ(h.poemDir.read(std::string(k.nameAfter) + ".POM"), "line one  \r\ntwo\r\n") << k.typed;
+    EXPECT_EQ(h.console.text(15, 20, 15), "Saving file as ");
+    EXPECT_EQ(h.console.text(15, 35, static_cast<int>(h.settings().poemDir.size())), h.settings().poemDir);
+  }
+}
+
+TEST(SavePoem, OverwritesTheOldVersionAndPausesTwoSeconds) {
+  ProgramHarness h;
+  h.poemDir.write("WORKFILE.POM", "an older and longer version\r\nof the poem\r\n");
+  h.setPoem({""});
+  h.console.type("YY\r");
+  const long long before = h.console.now();
+  runCommand(h, savePoem);
+  EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "\r\n");
+  EXPECT_EQ(h.console.now() - before, 2000);
+}
+
+TEST(SavePoem, KeyDuringThePauseStaysForTheEditor) {
+  ProgramHarness h;
+  h.console.type("YY\rx");
+  runCommand(h, savePoem);
+  EXPECT_TRUE(h.poemDir.exists("WORKFILE.POM"));
+  EXPECT_EQ(h.program->console.readKey(), 'x');
+}
+
+TEST(SavePoem, AnyOtherAnswerWritesNothing) {
+  for (const char* keys : {"N", "Yn", "Y\r"}) {
+    ProgramHarness h;
+    h.console.type(keys);
+    EXPECT_EQ(runCommand(h, savePoem).ended, Ended::Returned) << keys;
+    EXPECT_FALSE(h.poemDir.exists("WORKFILE.POM")) << keys;
+  }
+}
+
+TEST(SavePoem, NameTheFileSystemRefusesFailsAfterTheNameChanged) {
+  ProgramHarness h;
+  h.console.type("YYmy poem\r");
+  auto outcome = runCommand(h, savePoem);
+  EXPECT_EQ(outcome.ended, Ended::Failed);
+  EXPECT_EQ(outcome.kind, ErrorKind::BadFileName);
+  EXPECT_EQ(h.settings().fileName, "MY POEM");
+  EXPECT_TRUE(std::filesystem::is_empty(h.poemDir.path()));
+}
+
+}  // namespace
+}  // namespace lyra
