@@ -162,24 +162,53 @@ bool isSlur(const std::string& word) {
   return kSlurs.count(word) > 0;
 }
 
+// A word that many others of the lists begin with, in letters and in sound
+// (book: books, bookcase, booklet, bookshelf, ...), is taken as commoner
+// than one of the same band that few begin with (eke: eked, ekes). Words
+// that only share letters (chic, chicken) are not counted.
+int familySize(const std::string& word, const Pronunciations& dictionary,
+               const CommonnessRanks& ranks) {
+  auto own = dictionary.find(word);
+  if (own == dictionary.end()) return 0;
+  std::vector<std::vector<std::string>> fronts;
+  for (const auto& phones : own->second) fronts.push_back(looseSounds(phones));
+  int count = 0;
+  for (auto it = ranks.upper_bound(word);
+       it != ranks.end() && it->first.compare(0, word.size(), word) == 0; ++it) {
+    auto other = dictionary.find(it->first);
+    if (other == dictionary.end()) continue;
+    bool related = false;
+    for (const auto& phones : other->second) {
+      std::vector<std::string> whole = looseSounds(phones);
+      for (const auto& front : fronts)
+        related = related || (front.size() <= whole.size() && std::equal(front.begin(), front.end(), whole.begin()));
+    }
+    count += related;
+  }
+  return count;
+}
+
 struct RankedWord {
   std::string word;
   int rank;
   bool derived;
+  int family;       // words of the lists that begin with this one
+  bool ambiguous;   // more than one pronunciation
   int weight() const {
     static const int kWeights[] = {64, 16, 4};
     int w = kWeights[std::min(rank, 2)];
     return derived ? w / 4 : w;
   }
   bool operator<(const RankedWord& o) const {
-    return std::make_tuple(rank, derived, word.size(), word) <
-           std::make_tuple(o.rank, o.derived, o.word.size(), o.word);
+    return std::make_tuple(rank, derived, -family, word.size(), word) <
+           std::make_tuple(o.rank, o.derived, -o.family, o.word.size(), o.word);
   }
 };
 
 struct WordLine {
   std::string text;
   int value = 0;
+  std::vector<RankedWord> words;
 };
 
 struct Group {
@@ -353,13 +382,15 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     auto found = dictionary.find(word);
     if (found == dictionary.end()) continue;
     bool derived = isDerivedForm(word, dictionary, ranks);
+    int family = familySize(word, dictionary, ranks);
+    bool ambiguous = found->second.size() > 1;
     for (const auto& phones : found->second) {
       auto entry = analysePronunciation(word, phones);
       if (!entry) continue;
       Rhyme& rhyme = rhymes[{entry->rhymeType, entry->rhymeKey}];
       rhyme.letters = entry->groupLetters;
       rhyme.sounds.insert(entry->sounds.begin(), entry->sounds.end());
-      rhyme.words.insert({word, rank, derived});
+      rhyme.words.insert({word, rank, derived, family, ambiguous});
     }
   }
 
@@ -400,6 +431,7 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
           }
           line.text += (line.text.empty() ? "" : " ") + w.word;
           line.value += w.weight();
+          line.words.push_back(w);
         }
         if (!line.text.empty()) group.lines.push_back(line);
       }
@@ -439,15 +471,16 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     std::vector<std::string>& out = result[fileName];
     for (const auto& group : groups) {
       std::string header = "-" + group.letters + "  ";
-      // The example is the commonest word of the group, passing over words
-      // of two letters when a longer one shares the first line.
-      std::istringstream firstLine(group.lines.front().text);
-      std::string example, word;
-      while (firstLine >> word) {
-        if (example.empty()) example = word;
-        if (word.size() > 2) {
-          example = word;
-          break;
+      // The example is the commonest word of the group's first line,
+      // passing over words of two letters and words that are said more ways
+      // than one (nice, heard in E as the town) when another word will do.
+      std::string example;
+      int bestFit = -1;
+      for (const auto& w : group.lines.front().words) {
+        int fit = (w.word.size() > 2 ? 2 : 0) + (w.ambiguous ? 0 : 1);
+        if (fit > bestFit) {
+          bestFit = fit;
+          example = w.word;
         }
       }
       if (static_cast<int>(header.size() + 6 + example.size()) <= limits.maxLineWidth)
