@@ -1,0 +1,77 @@
+// Writes the rhyme-list files A.1 .. UR.3 into a folder.
+//
+//   lyra_rhymelists --dictionary index.js --words SMALL --words MEDIUM
+//                   --words LARGE --out data/
+//
+// The word lists come commonest first; each file is written with CR LF
+// line ends.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RhymeListBuilder.h"
+
+namespace {
+
+bool readWhole(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+int usage() {
+  std::cerr << "usage: lyra_rhymelists --dictionary FILE --words FILE [--words FILE ...] --out DIR\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dictionaryPath, outDir;
+  std::vector<std::string> wordLists;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 >= argc) return usage();
+    if (arg == "--dictionary") dictionaryPath = argv[++i];
+    else if (arg == "--words") wordLists.push_back(argv[++i]);
+    else if (arg == "--out") outDir = argv[++i];
+    else return usage();
+  }
+  if (dictionaryPath.empty() || outDir.empty() || wordLists.empty()) return usage();
+  if (outDir.back() != '/') outDir += '/';
+
+  std::string text;
+  if (!readWhole(dictionaryPath, text)) {
+    std::cerr << "cannot read " << dictionaryPath << "\n";
+    return 1;
+  }
+  auto dictionary = lyra::rhymelists::parseDictionary(text);
+  lyra::rhymelists::CommonnessRanks ranks;
+  for (size_t rank = 0; rank < wordLists.size(); ++rank) {
+    if (!readWhole(wordLists[rank], text)) {
+      std::cerr << "cannot read " << wordLists[rank] << "\n";
+      return 1;
+    }
+    lyra::rhymelists::addWordList(ranks, text, static_cast<int>(rank));
+  }
+
+  auto files = lyra::rhymelists::buildRhymeLists(dictionary, ranks);
+  for (const auto& [name, lines] : files) {
+    std::ofstream out(outDir + name, std::ios::binary | std::ios::trunc);
+    for (const auto& line : lines) out << line << "\r\n";
+    if (!out) {
+      std::cerr << "cannot write " << outDir + name << "\n";
+      return 1;
+    }
+    size_t headers = 0;
+    for (const auto& line : lines) headers += !line.empty() && line[0] == '-';
+    std::cout << name << ": " << lines.size() << " lines, " << headers << " groups\n";
+  }
+  return 0;
+}
