@@ -162,6 +162,14 @@ bool isSlur(const std::string& word) {
   return kSlurs.count(word) > 0;
 }
 
+// Words that stay in the lists but make a poor face for a whole group when
+// they stand in its header.
+bool isUnfitExample(const std::string& word) {
+  static const std::set<std::string> kUnfit = {"rape",  "rapes", "raped",  "rapist", "sex",
+                                               "sexes", "sexy",  "sexual", "porn",   "porno"};
+  return kUnfit.count(word) > 0;
+}
+
 // A word that many others of the lists begin with, in letters and in sound
 // (book: books, bookcase, booklet, bookshelf, ...), is taken as commoner
 // than one of the same band that few begin with (eke: eked, ekes). Words
@@ -477,7 +485,7 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
       std::string example;
       int bestFit = -1;
       for (const auto& w : group.lines.front().words) {
-        int fit = (w.word.size() > 2 ? 2 : 0) + (w.ambiguous ? 0 : 1);
+        int fit = (isUnfitExample(w.word) ? 0 : 4) + (w.word.size() > 2 ? 2 : 0) + (w.ambiguous ? 0 : 1);
         if (fit > bestFit) {
           bestFit = fit;
           example = w.word;
