@@ -3,53 +3,41 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "console/VirtualConsole.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/UnavailablePrinter.h"
+#include "support/ProgramHarness.h"
 
 namespace lyra {
 namespace {
 
-struct Bench {
-  VirtualConsole console;
-  PosixFileSystem files;
-  UnavailablePrinter printer;
-  Program program{Platform{console, files, printer, std::filesystem::temp_directory_path().string()}};
-  Bench() {
-    program.settings.maxLines = 500;
-    program.poem.create(500);
-    applyDefaults(program);
-  }
-};
-
 // Types a 500-line poem (40 characters and Enter per line) through the
-// whole editor loop; reports keys handled per second.
+// whole editor loop, automatic saves included, in a temporary poem folder;
+// reports keys handled per second.
 void TypingAPoem(benchmark::State& state) {
   const std::string line = "The evening wind is soft upon the hill ";
+  constexpr int kLines = 497;  // the most Enter accepts with 500 lines
   std::int64_t keys = 0;
   for (auto _ : state) {
-    Bench b;
-    b.program.settings.autoSaveCount = 12000;
-    for (int i = 0; i < 497; ++i) b.console.type(line).key('\r');
-    keys += 497 * static_cast<std::int64_t>(line.size() + 1);
-    runFromRestartPoint(b.program);
-    benchmark::DoNotOptimize(b.program.poem.lineCount);
+    state.PauseTiming();
+    test::ProgramHarness harness;
+    for (int i = 0; i < kLines; ++i) harness.console.type(line).key('\r');
+    state.ResumeTiming();
+    harness.resume();
+    keys += kLines * static_cast<std::int64_t>(line.size() + 1);
+    benchmark::DoNotOptimize(harness.poem().lineCount);
   }
   state.counters["keys/s"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
 }
 BENCHMARK(TypingAPoem)->Unit(benchmark::kMillisecond);
 
 void FullRepaint(benchmark::State& state) {
-  Bench b;
-  for (int k = 1; k <= 15; ++k) b.program.poem.lines[k] = std::string(50, 'a' + k % 26);
-  b.program.poem.lineCount = 15;
+  test::ProgramHarness harness;
+  for (int k = 1; k <= 15; ++k) harness.poem().lines[k] = std::string(50, 'a' + k % 26);
+  harness.poem().lineCount = 15;
   for (auto _ : state) {
-    repaintWritingScreen(b.program);
+    repaintWritingScreen(*harness.program);
     benchmark::ClobberMemory();
   }
 }

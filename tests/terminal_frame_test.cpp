@@ -151,3 +151,45 @@ TEST(FrameWriter, MovesAreShort) {
 
 }  // namespace
 }  // namespace lyra
+
+namespace lyra {
+namespace {
+
+TEST(FrameWriter, ChangesInTheColoursInForceGoFirst) {
+  FrameWriter writer;
+  ScreenCells cells = blankCells();
+  writer.render(cells, underlineAt(5, 20));
+  // A typed character in the text colours and the indicator's digit in
+  // its own, frame after frame: one colour change a frame is enough.
+  for (int k = 0; k < 4; ++k) {
+    cells[at(5, 20 + k)] = Cell{static_cast<std::uint8_t>('a' + k), 0x1F};
+    cells[at(1, 77)] = Cell{static_cast<std::uint8_t>('2' + k), 0x07};
+    const std::string frame = writer.render(cells, underlineAt(5, 21 + k));
+    EXPECT_EQ(printedText(frame).size(), 2u) << frame;
+    if (k > 0) EXPECT_EQ(count(frame, "m"), 1u) << k << ": " << frame;
+  }
+}
+
+TEST(FrameWriter, RowsMovedByOneAreScrolledNotRedrawn) {
+  FrameWriter writer;
+  ScreenCells cells = blankCells();
+  for (int row = 5; row <= 19; ++row)
+    for (int col = 16; col <= 65; ++col) cells[at(row, col)] = Cell{static_cast<std::uint8_t>('A' + (row * 7 + col) % 26), 0x1F};
+  writer.render(cells, underlineAt(19, 16));
+  ScreenCells up = cells;
+  for (int row = 5; row <= 18; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) up[at(row, col)] = cells[at(row + 1, col)];
+  for (int col = 16; col <= 65; ++col) up[at(19, col)] = Cell{'z', 0x1F};
+  const std::string frame = writer.render(up, underlineAt(19, 16));
+  EXPECT_NE(frame.find("\x1b[5;19r"), std::string::npos) << frame;
+  EXPECT_NE(frame.find("\x1b[r"), std::string::npos) << frame;
+  EXPECT_LT(frame.size(), 200u) << frame;
+  EXPECT_EQ(writer.render(up, underlineAt(19, 16)), "");
+  // And back down: the first row comes in at the region's head.
+  const std::string back = writer.render(cells, underlineAt(19, 16));
+  EXPECT_NE(back.find("\x1b[5;19r\x1b[5H\x1bM"), std::string::npos) << back;
+  EXPECT_LT(back.size(), 200u) << back;
+}
+
+}  // namespace
+}  // namespace lyra

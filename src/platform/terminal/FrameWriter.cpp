@@ -51,8 +51,8 @@ void appendGlyph(std::string& out, std::uint8_t ch) { cp437::appendUtf8(out, cp4
 
 void FrameWriter::invalidate() {
   valid_ = false;
-  attr_.reset();
-  row_ = col_ = 0;
+  shown_.attr.reset();
+  shown_.row = shown_.col = 0;
   visible_.reset();
   block_.reset();
 }
@@ -70,17 +70,21 @@ std::string FrameWriter::attributeCodes(std::uint8_t attr) const {
   return codes;
 }
 
-void FrameWriter::setAttribute(std::string& out, std::uint8_t attr) {
-  if (attr_ == attr) return;
+void FrameWriter::setAttribute(std::string& out, Shown& shown, std::uint8_t attr) const {
+  setAttribute(out, shown.attr, attr);
+}
+
+void FrameWriter::setAttribute(std::string& out, std::optional<std::uint8_t>& inForce, std::uint8_t attr) const {
+  if (inForce == attr) return;
   std::string codes;
   auto add = [&](const std::string& code) {
     if (!codes.empty()) codes += ';';
     codes += code;
   };
-  if (!attr_) {
+  if (!inForce) {
     codes = attributeCodes(attr);
   } else {
-    const std::uint8_t was = *attr_;
+    const std::uint8_t was = *inForce;
     const bool brightnessChanged = bright(was) != bright(attr);
     if (linuxConsole_ && brightnessChanged) add(bright(attr) ? "1" : "22");
     if (foreground(was) != foreground(attr) || (!linuxConsole_ && brightnessChanged))
@@ -89,33 +93,158 @@ void FrameWriter::setAttribute(std::string& out, std::uint8_t attr) {
     if (blinking(was) != blinking(attr)) add(blinking(attr) ? "5" : "25");
   }
   out += "\x1b[" + codes + "m";
-  attr_ = attr;
+  inForce = attr;
 }
 
-void FrameWriter::moveTo(std::string& out, int row, int col, const ScreenCells& cells) const {
-  if (row == row_ && col == col_) return;
+void FrameWriter::moveTo(std::string& out, const Shown& shown, int row, int col, const ScreenCells& cells) const {
+  if (row == shown.row && col == shown.col) return;
   std::string best = absoluteMove(row, col);
   auto consider = [&](std::string candidate) {
     if (candidate.size() < best.size()) best = std::move(candidate);
   };
-  if (row_ > 0 && col_ > 0) {
-    consider(verticalMove(row - row_) + horizontalMove(col - col_));
+  if (shown.row > 0 && shown.col > 0) {
+    consider(verticalMove(row - shown.row) + horizontalMove(col - shown.col));
     // On the same row a short run of unchanged cells in the colours in
     // force can simply be written again.
-    if (row == row_ && col > col_ && attr_) {
+    if (row == shown.row && col > shown.col && shown.attr && shown.rowKnown[static_cast<std::size_t>(row - 1)]) {
       std::string rewrite;
       bool usable = true;
-      for (int c = col_; c < col && usable; ++c) {
+      for (int c = shown.col; c < col && usable; ++c) {
         const Cell& cell = cells[index(row, c)];
-        usable = cell.attr == *attr_;
+        usable = cell.attr == *shown.attr && cell == shown.cells[index(row, c)];
         appendGlyph(rewrite, cell.ch);
         usable = usable && rewrite.size() < best.size();
       }
       if (usable) consider(rewrite);
     }
   }
-  if (row_ > 0) consider("\r" + verticalMove(row - row_) + horizontalMove(col - 1));
+  if (shown.row > 0) consider("\r" + verticalMove(row - shown.row) + horizontalMove(col - 1));
   out += best;
+}
+
+std::vector<FrameWriter::Stretch> FrameWriter::changedStretches(const Shown& shown, const ScreenCells& cells) const {
+  std::vector<Stretch> stretches;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const bool known = shown.rowKnown[static_cast<std::size_t>(row - 1)];
+    for (int col = 1; col <= kScreenCols; ++col) {
+      if (known && cells[index(row, col)] == shown.cells[index(row, col)]) continue;
+      if (!stretches.empty() && stretches.back().row == row && stretches.back().last == col - 1)
+        stretches.back().last = col;
+      else
+        stretches.push_back({row, col, col});
+    }
+  }
+  return stretches;
+}
+
+void FrameWriter::writeStretch(std::string& out, Shown& shown, const ScreenCells& cells,
+                               const Stretch& stretch) const {
+  for (int col = stretch.first; col <= stretch.last; ++col) {
+    const Cell& cell = cells[index(stretch.row, col)];
+    moveTo(out, shown, stretch.row, col, cells);
+    setAttribute(out, shown, cell.attr);
+    appendGlyph(out, cell.ch);
+    shown.cells[index(stretch.row, col)] = cell;
+    shown.row = stretch.row;
+    // After the last column the terminal's cursor stands at the margin
+    // or beyond it, depending on its width: not known.
+    shown.col = col < kScreenCols ? col + 1 : 0;
+  }
+  shown.rowKnown[static_cast<std::size_t>(stretch.row - 1)] =
+      shown.rowKnown[static_cast<std::size_t>(stretch.row - 1)] || (stretch.first == 1 && stretch.last == kScreenCols);
+}
+
+// Writes the changed stretches in reading order, or, for a frame of a few
+// stretches, always next the one that costs the fewest bytes to reach: a
+// typed character and its indicator then share one colour change a frame
+// instead of two.
+std::string FrameWriter::renderChanges(Shown& shown, const ScreenCells& cells, bool cheapestOrder) const {
+  return renderStretches(shown, cells, changedStretches(shown, cells), cheapestOrder);
+}
+
+std::string FrameWriter::renderStretches(Shown& shown, const ScreenCells& cells, std::vector<Stretch> left,
+                                         bool cheapestOrder) const {
+  constexpr std::size_t kMaxOrderedStretches = 12;
+  std::string out;
+  if (!cheapestOrder || left.size() > kMaxOrderedStretches) {
+    for (const Stretch& stretch : left) writeStretch(out, shown, cells, stretch);
+    return out;
+  }
+  while (!left.empty()) {
+    std::size_t best = 0;
+    std::size_t bestCost = SIZE_MAX;
+    for (std::size_t k = 0; k < left.size(); ++k) {
+      std::string reach;
+      std::optional<std::uint8_t> attr = shown.attr;
+      moveTo(reach, shown, left[k].row, left[k].first, cells);
+      setAttribute(reach, attr, cells[index(left[k].row, left[k].first)].attr);
+      if (reach.size() < bestCost) {
+        bestCost = reach.size();
+        best = k;
+      }
+    }
+    writeStretch(out, shown, cells, left[best]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
+  }
+  return out;
+}
+
+// Whole rows that moved up or down by one row (the writing window scrolled,
+// a line opened or closed) are moved by the terminal within a scrolling
+// region; the row that comes in is drawn afterwards. Empty when no block of
+// at least two changed rows moved.
+std::string FrameWriter::scrollRows(Shown& shown, const ScreenCells& cells) const {
+  auto sameRow = [&](int newRow, int oldRow) {
+    if (!shown.rowKnown[static_cast<std::size_t>(oldRow - 1)]) return false;
+    return std::equal(cells.begin() + index(newRow, 1), cells.begin() + index(newRow, 1) + kScreenCols,
+                      shown.cells.begin() + index(oldRow, 1));
+  };
+  int bestFirst = 0, bestLast = 0, bestShift = 0, bestScore = 1;
+  for (int shift : {+1, -1}) {
+    int row = 1;
+    while (row <= kScreenRows) {
+      const int from = row + shift;
+      if (from < 1 || from > kScreenRows || !sameRow(row, from)) {
+        ++row;
+        continue;
+      }
+      int first = row, score = 0, last = row;
+      for (; row <= kScreenRows && row + shift >= 1 && row + shift <= kScreenRows && sameRow(row, row + shift); ++row) {
+        if (!sameRow(row, row)) {
+          ++score;
+          last = row;
+        } else if (score == 0) {
+          first = row + 1;  // rows that did not change need not move
+        }
+      }
+      if (score > bestScore) {
+        bestScore = score;
+        bestFirst = first;
+        bestLast = last;
+        bestShift = shift;
+      }
+    }
+  }
+  if (bestShift == 0) return {};
+  // Up: rows first..last show the old rows first+1..last+1, so the region
+  // is first..last+1 and a line feed at its foot moves it. Down: the region
+  // is first-1..last and a reverse line feed at its head moves it.
+  const int top = bestShift > 0 ? bestFirst : bestFirst - 1;
+  const int bottom = bestShift > 0 ? bestLast + 1 : bestLast;
+  std::string out = "\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r";
+  out += bestShift > 0 ? absoluteMove(bottom, 1) + "\n" : absoluteMove(top, 1) + "\x1bM";
+  out += "\x1b[r";  // the whole screen scrolls again; the cursor goes home
+  if (bestShift > 0) {
+    std::copy(shown.cells.begin() + index(top + 1, 1), shown.cells.begin() + index(bottom, 1) + kScreenCols,
+              shown.cells.begin() + index(top, 1));
+  } else {
+    std::copy_backward(shown.cells.begin() + index(top, 1), shown.cells.begin() + index(bottom - 1, 1) + kScreenCols,
+                       shown.cells.begin() + index(bottom, 1) + kScreenCols);
+  }
+  // The row that came in is blank in colours that depend on the terminal.
+  shown.rowKnown[static_cast<std::size_t>((bestShift > 0 ? bottom : top) - 1)] = false;
+  shown.row = shown.col = 1;
+  return out;
 }
 
 void FrameWriter::setCursorLook(std::string& out, const CursorState& cursor) {
@@ -136,35 +265,56 @@ void FrameWriter::setCursorLook(std::string& out, const CursorState& cursor) {
 }
 
 std::string FrameWriter::render(const ScreenCells& cells, const CursorState& cursor) {
+  const int cursorRow = std::clamp(cursor.row, 1, kScreenRows);
+  const int cursorCol = std::clamp(cursor.col, 1, kScreenCols);
+  auto placeCursor = [&](std::string& out, Shown& shown) {
+    if (!cursor.visible) return;
+    moveTo(out, shown, cursorRow, cursorCol, cells);
+    shown.row = cursorRow;
+    shown.col = cursorCol;
+  };
   std::string out;
-  const bool whole = !valid_;
-  if (whole) {
-    out += "\x1b[0m\x1b[H\x1b[2J";
-    attr_.reset();
-    row_ = col_ = 1;
-  }
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int col = 1; col <= kScreenCols; ++col) {
-      const Cell& cell = cells[index(row, col)];
-      if (!whole && cell == shown_[index(row, col)]) continue;
-      moveTo(out, row, col, cells);
-      setAttribute(out, cell.attr);
-      appendGlyph(out, cell.ch);
-      shown_[index(row, col)] = cell;
-      row_ = row;
-      // After the last column the terminal's cursor stands at the margin
-      // or beyond it, depending on its width: not known.
-      col_ = col < kScreenCols ? col + 1 : 0;
+  if (!valid_) {
+    out = "\x1b[0m\x1b[H\x1b[2J";
+    shown_.attr.reset();
+    shown_.row = shown_.col = 1;
+    // The cleared screen is blank in the terminal's own colours, which no
+    // attribute names: every cell is drawn.
+    shown_.rowKnown.fill(false);
+    out += renderChanges(shown_, cells, false);
+    placeCursor(out, shown_);
+  } else {
+    // Candidates: the changes in reading order, in the cheapest order, and
+    // after moving rows by scrolling; the shortest is sent.
+    const std::vector<Stretch> stretches = changedStretches(shown_, cells);
+    Shown plain = shown_;
+    out = renderStretches(plain, cells, stretches, false);
+    placeCursor(out, plain);
+    if (stretches.size() > 1) {
+      Shown ordered = shown_;
+      std::string candidate = renderStretches(ordered, cells, stretches, true);
+      placeCursor(candidate, ordered);
+      if (candidate.size() < out.size()) {
+        out = std::move(candidate);
+        plain = ordered;
+      }
     }
+    // Moving rows pays only when whole rows changed.
+    if (out.size() > 2 * kScreenCols) {
+      Shown scrolled = shown_;
+      std::string candidate = scrollRows(scrolled, cells);
+      if (!candidate.empty()) {
+        candidate += renderChanges(scrolled, cells, true);
+        placeCursor(candidate, scrolled);
+        if (candidate.size() < out.size()) {
+          out = std::move(candidate);
+          plain = scrolled;
+        }
+      }
+    }
+    shown_ = plain;
   }
   valid_ = true;
-  if (cursor.visible) {
-    const int row = std::clamp(cursor.row, 1, kScreenRows);
-    const int col = std::clamp(cursor.col, 1, kScreenCols);
-    moveTo(out, row, col, cells);
-    row_ = row;
-    col_ = col;
-  }
   setCursorLook(out, cursor);
   return out;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Brings a terminal from the frame it last showed to the cells as they are
 // now, with as few bytes as it can: only changed cells, the shortest cursor
-// moves, and colour codes only where the colours change.
+// moves, colour codes only where the colours change, the changed stretches
+// in the order that needs the fewest codes, and whole rows that moved up or
+// down by one moved by the terminal itself instead of drawn again.
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/ConsoleDevice.h"
 
@@ -30,16 +33,33 @@ class FrameWriter {
   std::string attributeCodes(std::uint8_t attr) const;
 
  private:
-  void moveTo(std::string& out, int row, int col, const ScreenCells& cells) const;
-  void setAttribute(std::string& out, std::uint8_t attr);
+  // What the terminal shows as far as the writer knows it.
+  struct Shown {
+    ScreenCells cells{};
+    std::array<bool, kScreenRows> rowKnown{};  // false: draw every cell of the row
+    std::optional<std::uint8_t> attr;          // the colours in force on the terminal
+    int row = 0;                               // the terminal's cursor; 0 when not known
+    int col = 0;
+  };
+  // A run of changed cells on one row, columns first..last.
+  struct Stretch {
+    int row, first, last;
+  };
+
+  std::string renderChanges(Shown& shown, const ScreenCells& cells, bool cheapestOrder) const;
+  std::string renderStretches(Shown& shown, const ScreenCells& cells, std::vector<Stretch> stretches,
+                              bool cheapestOrder) const;
+  std::string scrollRows(Shown& shown, const ScreenCells& cells) const;
+  void writeStretch(std::string& out, Shown& shown, const ScreenCells& cells, const Stretch& stretch) const;
+  std::vector<Stretch> changedStretches(const Shown& shown, const ScreenCells& cells) const;
+  void moveTo(std::string& out, const Shown& shown, int row, int col, const ScreenCells& cells) const;
+  void setAttribute(std::string& out, Shown& shown, std::uint8_t attr) const;
+  void setAttribute(std::string& out, std::optional<std::uint8_t>& inForce, std::uint8_t attr) const;
   void setCursorLook(std::string& out, const CursorState& cursor);
 
   bool linuxConsole_;
   bool valid_ = false;
-  ScreenCells shown_{};
-  std::optional<std::uint8_t> attr_;  // the colours in force on the terminal
-  int row_ = 0;                       // the terminal's cursor; 0 when not known
-  int col_ = 0;
+  Shown shown_;
   std::optional<bool> visible_;
   std::optional<bool> block_;
 };

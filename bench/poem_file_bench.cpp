@@ -1,0 +1,49 @@
+// Saving and retrieving a 500-line poem: the poem file written from the
+// buffer and read back as records, in a temporary poem folder.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Program.h"
+#include "files/PoemFile.h"
+#include "support/ProgramHarness.h"
+
+namespace lyra::bench {
+namespace {
+
+constexpr int kPoemLines = 500;
+
+void fillPoem(test::ProgramHarness& harness) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= kPoemLines; ++k)
+    lines.push_back("Line " + std::to_string(k) + " and the evening wind is soft upon the hill");
+  harness.settings().maxLines = kPoemLines + 2;
+  harness.poem().create(kPoemLines + 2);
+  harness.setPoem(lines);
+}
+
+void SavePoem500Lines(benchmark::State& state) {
+  test::ProgramHarness harness;
+  fillPoem(harness);
+  for (auto _ : state) writePoemFile(*harness.program, "BENCH");
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kPoemLines);
+}
+BENCHMARK(SavePoem500Lines)->Unit(benchmark::kMicrosecond);
+
+void RetrievePoem500Lines(benchmark::State& state) {
+  test::ProgramHarness harness;
+  fillPoem(harness);
+  writePoemFile(*harness.program, "BENCH");
+  for (auto _ : state) {
+    std::vector<std::string> records = harness.files.readRecords("BENCH.POM");
+    if (records.size() != kPoemLines) state.SkipWithError("poem not read back whole");
+    benchmark::DoNotOptimize(records);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kPoemLines);
+}
+BENCHMARK(RetrievePoem500Lines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lyra::bench
