@@ -37,7 +37,8 @@ void RetrievePoem500Lines(benchmark::State& state) {
   fillPoem(harness);
   writePoemFile(*harness.program, "BENCH");
   for (auto _ : state) {
-    std::vector<std::string> records = harness.files.readRecords("BENCH.POM");
+    const RecordLimits limits{500, 1024};
+    std::vector<std::string> records = harness.files.readRecords("BENCH.POM", limits).records;
     if (records.size() != kPoemLines) state.SkipWithError("poem not read back whole");
     benchmark::DoNotOptimize(records);
   }

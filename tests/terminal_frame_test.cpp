@@ -166,7 +166,9 @@ TEST(FrameWriter, ChangesInTheColoursInForceGoFirst) {
     cells[at(1, 77)] = Cell{static_cast<std::uint8_t>('2' + k), 0x07};
     const std::string frame = writer.render(cells, underlineAt(5, 21 + k));
     EXPECT_EQ(printedText(frame).size(), 2u) << frame;
-    if (k > 0) EXPECT_EQ(count(frame, "m"), 1u) << k << ": " << frame;
+    if (k > 0) {
+      EXPECT_EQ(count(frame, "m"), 1u) << k << ": " << frame;
+    }
   }
 }
 
