@@ -1,5 +1,6 @@
 // LYRAFORM: a full-screen editor for writing poems.
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lyraform: %s\n", error.what());
     return 1;
   }
+  // Past a file-size limit a write then fails (the disk-full screen) instead of killing the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   lyra::PosixFileSystem files;
   std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerDestination);
   lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir()});

@@ -137,7 +137,7 @@ TEST(RetrievePoem, WideLinesWidenTheBoxAndBlanksPastTheWidthGo) {
   };
   const Case cases[] = {
       {50, std::string(60, 'w') + "    ", 60, 9, 72, 11, 70, 60},
-      {50, std::string(80, 'w'), 74, 2, 79, 4, 77, 80},
+      {50, std::string(74, 'w') + "      ", 74, 2, 79, 4, 77, 74},
       {60, std::string(10, 'n') + std::string(70, ' '), 60, 9, 72, 11, 70, 60},
       {50, std::string(10, 'n') + "   ", 50, 14, 67, 16, 65, 13},
   };

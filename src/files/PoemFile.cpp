@@ -14,6 +14,24 @@ void writePoemFile(Program& program, const std::string& name) {
   program.files.writeRecords(name + ".POM", records);
 }
 
+std::size_t textLengthOf(const std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : last + 1;
+}
+
+PoemFileProblem findPoemFileProblem(const RecordRead& read) {
+  using Reason = PoemFileProblem::Reason;
+  if (read.firstOverlongRecord != 0) return {Reason::OverlongRecord, read.firstOverlongRecord};
+  for (std::size_t i = 0; i < read.records.size(); ++i) {
+    const std::string& line = read.records[i];
+    if (line.find('\0') != std::string::npos) return {Reason::HiddenCharacter, i + 1};
+    if (textLengthOf(line) > kWidestPoemText) return {Reason::TooWide, i + 1, textLengthOf(line)};
+  }
+  // Records past the buffer's capacity were counted, not kept.
+  if (read.recordCount > read.records.size()) return {Reason::TooManyLines, 0, 0, read.recordCount};
+  return {};
+}
+
 void emptyPoem(Program& program) {
   std::fill(program.poem.lines.begin(), program.poem.lines.end(), std::string());
   program.poem.lineCount = 1;

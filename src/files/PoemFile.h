@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/RecordParser.h"
+
 namespace lyra {
 
 struct Program;
@@ -9,6 +11,37 @@ struct Program;
 // The longest record a poem file may hold. No line the program writes comes
 // near it; a file with a longer one is not a poem and is not loaded.
 constexpr std::size_t kMaxPoemLineLength = 1024;
+
+// The most characters a poem line may hold before its trailing blanks: the
+// text of the widest writing box. The editor fits the line under the cursor
+// to the box, so the end of a wider line would be lost, unseen, as soon as
+// the cursor reached it, and a later save would write the line cut.
+constexpr std::size_t kWidestPoemText = 74;
+
+// What keeps a file from being loaded as a poem, if anything.
+//
+// A poem line may hold any byte of code page 437 except NUL (code 0). The
+// screen shows every other byte as a character of its own (the control
+// codes 1 to 31 and 127 as their PC symbols), so what a later Save writes
+// back is what the writer saw. NUL alone shows as a blank that no key can
+// type and that cannot be told from a space: the writer would take it for
+// one while Save wrote the NUL back. Such a file is refused rather than
+// changed, so nothing is ever written that the writer did not see.
+struct PoemFileProblem {
+  enum class Reason { None, OverlongRecord, HiddenCharacter, TooWide, TooManyLines };
+  Reason reason = Reason::None;
+  std::size_t lineNumber = 0;  // the first line at fault (from 1)
+  std::size_t lineLength = 0;  // TooWide: that line's characters before its trailing blanks
+  std::size_t lineCount = 0;   // TooManyLines: the lines of the file
+};
+
+// Looks at a file read within the limits Retrieve uses (the buffer's
+// capacity in records of at most kMaxPoemLineLength bytes). Faults of single
+// lines come first: they make the file no poem, whatever the Options say.
+PoemFileProblem findPoemFileProblem(const RecordRead& read);
+
+// The length of a line without its trailing blanks.
+std::size_t textLengthOf(const std::string& line);
 
 // Writes lines 1..lineCount of the poem to name + ".POM" in the poem
 // directory, one CR LF record per line. The one writer of poem files; the

@@ -33,17 +33,32 @@ void explainOverlongLine(Console& c, const std::string& fileName, std::size_t li
   c.printAt(10, kTextCol, "no poem line can be that long, so this file is not a poem file.");
 }
 
+void explainHiddenCharacter(Console& c, const std::string& fileName, std::size_t lineNumber) {
+  c.printAt(9, kTextCol, "Line" + countText(lineNumber) + "of " + fileName + " holds the character code 0,");
+  c.printAt(10, kTextCol, "which the screen cannot show, so this file is not a poem file.");
+}
+
+void explainTooWide(Console& c, const std::string& fileName, std::size_t lineNumber, std::size_t length) {
+  c.printAt(9, kTextCol, "Line" + countText(lineNumber) + "of " + fileName + " has" + countText(length) +
+                             "characters, but the");
+  c.printAt(10, kTextCol, "writing box holds at most" + countText(kWidestPoemText) + "characters to a line.");
+}
+
 }  // namespace
 
-void showPoemNotLoadedScreen(Program& program, const std::string& name, const RecordRead& read) {
+void showPoemNotLoadedScreen(Program& program, const std::string& name, const PoemFileProblem& problem) {
+  using Reason = PoemFileProblem::Reason;
   Console& c = program.console;
   openPanel(program, 5, 5, 20, 75);
   c.printAt(7, 27, "***** POEM NOT LOADED *****");
   const std::string fileName = name + ".POM";
-  if (read.firstOverlongRecord != 0)
-    explainOverlongLine(c, fileName, read.firstOverlongRecord);
-  else
-    explainTooManyLines(c, fileName, read.recordCount, program.poem.capacity());
+  switch (problem.reason) {
+    case Reason::OverlongRecord: explainOverlongLine(c, fileName, problem.lineNumber); break;
+    case Reason::HiddenCharacter: explainHiddenCharacter(c, fileName, problem.lineNumber); break;
+    case Reason::TooWide: explainTooWide(c, fileName, problem.lineNumber, problem.lineLength); break;
+    case Reason::TooManyLines:
+    case Reason::None: explainTooManyLines(c, fileName, problem.lineCount, program.poem.capacity()); break;
+  }
   c.printAt(15, kTextCol, "Your current poem has not been changed.");
   c.printAt(18, kTextCol, "Press any key to continue");
   c.waitKey();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/RecordParser.h"
+#include "files/PoemFile.h"
 
 namespace lyra {
 
@@ -10,6 +10,6 @@ struct Program;
 // Tells the writer why the poem file `name` (without ".POM") was not loaded:
 // more lines than the poem buffer holds, or a line no poem can have. Waits
 // for a key. The poem in memory has not been touched.
-void showPoemNotLoadedScreen(Program& program, const std::string& name, const RecordRead& read);
+void showPoemNotLoadedScreen(Program& program, const std::string& name, const PoemFileProblem& problem);
 
 }  // namespace lyra

@@ -46,11 +46,6 @@ std::string askPoemName(Console& c) {
   return typed.empty() ? "WORKFILE" : upperCasedAscii(typed);
 }
 
-std::size_t lengthWithoutTrailingBlanks(const std::string& line) {
-  const std::size_t last = line.find_last_not_of(' ');
-  return last == std::string::npos ? 0 : last + 1;
-}
-
 // Takes the records in as the poem, widening the writing box for any line
 // wider than it; a line is cut only where the width leaves trailing blanks.
 void takeRecords(Program& program, const std::vector<std::string>& records) {
@@ -59,7 +54,7 @@ void takeRecords(Program& program, const std::vector<std::string>& records) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
     std::string line = records[i];
-    const int textLength = static_cast<int>(lengthWithoutTrailingBlanks(line));
+    const int textLength = static_cast<int>(textLengthOf(line));
     if (textLength > s.screenWidth) s.screenWidth = textLength;
     if (static_cast<int>(line.size()) > s.screenWidth) line.resize(static_cast<std::size_t>(s.screenWidth));
     poem.setLine(lineNumber, std::move(line));
@@ -75,11 +70,13 @@ void retrievePoem(Program& program) {
   showPoemFiles(program);
   const std::string name = askPoemName(program.console);
   // The file is read whole before the poem in memory is touched: a name
-  // that fails, or a file the buffer cannot hold, leaves the poem as it was.
+  // that fails, or a file that is no poem the buffer can hold, leaves the
+  // poem as it was.
   const RecordLimits limits{static_cast<std::size_t>(program.poem.capacity()), kMaxPoemLineLength};
   const RecordRead read = program.files.readRecords(name + ".POM", limits);
-  if (!read.complete()) {
-    showPoemNotLoadedScreen(program, name, read);
+  const PoemFileProblem problem = findPoemFileProblem(read);
+  if (problem.reason != PoemFileProblem::Reason::None) {
+    showPoemNotLoadedScreen(program, name, problem);
     return;
   }
   emptyPoem(program);

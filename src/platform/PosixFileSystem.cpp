@@ -86,10 +86,9 @@ std::string recordsAsBytes(const std::vector<std::string>& records) {
 // when it goes out of scope, so a failed save leaves nothing behind.
 class TempFile {
  public:
-  explicit TempFile(int mode) {
-    static unsigned counter = 0;
+  TempFile(int mode, unsigned& namesUsed) {
     for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-      name_ = ".lyraform-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+      name_ = ".lyraform-" + std::to_string(::getpid()) + "-" + std::to_string(namesUsed++) + ".tmp";
       fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       if (fd_ >= 0 || errno != EEXIST) break;
     }
@@ -217,7 +216,7 @@ void PosixFileSystem::failIfInjected(WriteStep step) {
   if (!injectedFault_ || injectedFault_->step != step) return;
   const int errorNumber = injectedFault_->errorNumber;
   injectedFault_.reset();
-  raiseSystemError(errorNumber, PathRole::NewFile);
+  raiseSystemError(errorNumber, step == WriteStep::Delete ? PathRole::ExistingFile : PathRole::NewFile);
 }
 
 void PosixFileSystem::writeRecords(const std::string& name, const std::vector<std::string>& records) {
@@ -231,11 +230,13 @@ void PosixFileSystem::writeRecords(const std::string& name, const std::vector<st
   // let a new file take its place.
   if (replacing && ::access(target.c_str(), W_OK) != 0) raiseSystemError(errno);
 
-  TempFile temp(0666);
+  failIfInjected(WriteStep::Create);
+  TempFile temp(0666, tempFilesMade_);
   // The new version keeps the old one's permissions exactly (the creation
   // mode above is narrowed by the umask). Failing that is no reason to lose
   // the save.
   if (replacing) (void)::fchmod(temp.fd(), old.st_mode & 07777);
+  failIfInjected(WriteStep::Write);
   temp.writeAll(recordsAsBytes(records));
   failIfInjected(WriteStep::Flush);
   if (::fsync(temp.fd()) != 0) raiseSystemError(errno, PathRole::NewFile);
@@ -251,6 +252,7 @@ void PosixFileSystem::removeFile(const std::string& name) {
   const std::string target = existingEntry(name);
   if (isDirectoryPath(target)) raiseSystemError(EISDIR);
   if (::access(target.c_str(), W_OK) != 0) raiseSystemError(errno);
+  failIfInjected(WriteStep::Delete);
   if (::unlink(target.c_str()) != 0) raiseSystemError(errno);
 }
 

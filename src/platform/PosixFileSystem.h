@@ -23,11 +23,12 @@ class PosixFileSystem : public FileSystem {
   std::vector<DirectoryEntry> list(const std::string& pattern) override;
   long long freeBytes() override;
 
-  // The steps of writeRecords whose failure the system cannot be made to
-  // produce on demand. failNextWriteAt makes the next writeRecords fail at
-  // that step as if the system had reported `errorNumber`, so that tests
-  // can show what such a failure leaves behind.
-  enum class WriteStep { Flush, Rename };
+  // The steps of writeRecords (Create, Write, Flush, Rename) and of
+  // removeFile (Delete), for failures the system cannot be made to produce
+  // on demand. failNextWriteAt makes the next operation that reaches that
+  // step fail there as if the system had reported `errorNumber`, so that
+  // tests can show what such a failure leaves behind.
+  enum class WriteStep { Create, Write, Flush, Rename, Delete };
   void failNextWriteAt(WriteStep step, int errorNumber);
 
  private:
@@ -37,6 +38,7 @@ class PosixFileSystem : public FileSystem {
   std::string homeDirectory_;
   char currentDrive_ = 'C';
   std::map<char, std::string> driveDirectories_;  // each drive's current directory, once left
+  unsigned tempFilesMade_ = 0;  // makes each temporary name of this process new
   struct InjectedFault {
     WriteStep step;
     int errorNumber;

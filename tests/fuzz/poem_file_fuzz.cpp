@@ -1,0 +1,169 @@
+// A poem file of any bytes: the record reader with the limits Retrieve uses,
+// fed whole and in two pieces; then the same bytes as a file, retrieved on a
+// virtual console, shown on the writing screen and saved again.
+//
+// What must hold: the reader stays within its limits and does not depend on
+// where the input was cut; a file either is refused with the poem left as it
+// was, or opens with every line showable and within the widest box, and a
+// save then writes each line's text exactly as the file held it.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/VirtualConsole.h"
+#include "core/Program.h"
+#include "files/PoemFile.h"
+#include "files/RetrievePoem.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/RecordParser.h"
+#include "platform/UnavailablePrinter.h"
+
+namespace {
+
+constexpr int kCapacity = 500;
+constexpr lyra::RecordLimits kRetrieveLimits{kCapacity, lyra::kMaxPoemLineLength};
+const std::vector<std::string> kPoemBefore = {"the poem in memory", "before the retrieval"};
+
+void check(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+lyra::RecordRead parsed(std::string_view first, std::string_view second) {
+  lyra::RecordParser parser(kRetrieveLimits);
+  parser.feed(first);
+  parser.feed(second);
+  return parser.finish();
+}
+
+void checkReader(std::string_view bytes) {
+  const lyra::RecordRead whole = parsed(bytes, {});
+  check(whole.records.size() <= kRetrieveLimits.maxRecords);
+  check(whole.recordCount >= whole.records.size());
+  for (const std::string& record : whole.records) {
+    check(record.size() <= kRetrieveLimits.maxRecordLength);
+    check(record.find_first_of("\r\n") == std::string::npos);
+  }
+  // A read boundary anywhere, a CR LF split between two reads included,
+  // gives the same records.
+  const std::size_t cut = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) * bytes.size() / 256;
+  const lyra::RecordRead pieces = parsed(bytes.substr(0, cut), bytes.substr(cut));
+  check(pieces.records == whole.records && pieces.recordCount == whole.recordCount &&
+        pieces.firstOverlongRecord == whole.firstOverlongRecord);
+}
+
+// A private poem directory for the whole run.
+class PoemDirectory {
+ public:
+  PoemDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lyraform-fuzz-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+  }
+  ~PoemDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& name, std::string_view bytes) const {
+    std::ofstream(path_ / name, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Poem files are opened by bare name, so the poem directory is current while
+// one input is retrieved; between inputs the fuzzer's own folder is.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~InDirectory() { std::filesystem::current_path(previous_); }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+std::string withoutTrailingBlanks(const std::string& line) { return line.substr(0, lyra::textLengthOf(line)); }
+
+void checkRetrieveAndSave(const PoemDirectory& dir, std::string_view bytes) {
+  const InDirectory inPoemDirectory(dir.path());
+  dir.write("ODD.POM", bytes);
+  lyra::VirtualConsole console;
+  lyra::PosixFileSystem files;
+  lyra::UnavailablePrinter printer;
+  lyra::Program program(lyra::Platform{console, files, printer, ""});
+  program.settings.maxLines = kCapacity;
+  program.poem.create(kCapacity);
+  lyra::applyDefaults(program);
+  for (std::size_t i = 0; i < kPoemBefore.size(); ++i) program.poem.lines[i + 1] = kPoemBefore[i];
+  program.poem.lineCount = static_cast<int>(kPoemBefore.size());
+  program.settings.fileName = "MINE";
+
+  console.type("Yodd\r");  // a refusal screen then waits for a key that never comes
+  try {
+    lyra::retrievePoem(program);
+  } catch (const lyra::ProgramStop&) {
+  }
+  // The writing screen: the line under the cursor is fitted to the box.
+  lyra::runFromRestartPoint(program);
+
+  const lyra::PoemBuffer& poem = program.poem;
+  if (program.settings.fileName == "MINE") {
+    check(poem.lineCount == static_cast<int>(kPoemBefore.size()));
+    for (std::size_t i = 0; i < kPoemBefore.size(); ++i)
+      check(withoutTrailingBlanks(poem.lines[i + 1]) == kPoemBefore[i]);
+    return;
+  }
+  check(program.settings.fileName == "ODD");
+  const lyra::RecordRead read = parsed(bytes, {});
+  check(read.complete() && poem.lineCount == std::max<int>(1, static_cast<int>(read.records.size())));
+  for (int k = 1; k <= poem.lineCount; ++k) {
+    check(poem.lines[k].find('\0') == std::string::npos);
+    check(lyra::textLengthOf(poem.lines[k]) <= lyra::kWidestPoemText);
+  }
+  lyra::writePoemFile(program, "ODD");
+  const lyra::RecordRead saved = parsed(dir.read("ODD.POM"), {});
+  check(saved.records.size() == static_cast<std::size_t>(poem.lineCount));
+  for (std::size_t i = 0; i < read.records.size(); ++i)
+    check(withoutTrailingBlanks(saved.records[i]) == withoutTrailingBlanks(read.records[i]));
+}
+
+}  // namespace
+
+// A crash found while the poem directory is current still leaves its input
+// in the folder the fuzzer was started from.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<std::string> arguments(*argv, *argv + *argc);
+  static std::vector<char*> pointers;
+  for (const std::string& argument : arguments)
+    if (argument.rfind("-artifact_prefix=", 0) == 0) return 0;
+  arguments.push_back("-artifact_prefix=" + std::filesystem::current_path().string() + "/");
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  *argc = static_cast<int>(arguments.size());
+  *argv = pointers.data();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const PoemDirectory dir;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  checkReader(bytes);
+  checkRetrieveAndSave(dir, bytes);
+  return 0;
+}

@@ -1,0 +1,149 @@
+// Odd and hostile poem files through Retrieve on the virtual console, then
+// a Save: a file either opens and a later Save writes back exactly what the
+// screen showed, or it is refused on a screen of its own and the poem in
+// memory, and every file, stay as they were.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ProgramHarness.h"
+
+namespace lyra {
+namespace {
+
+using test::ProgramHarness;
+
+constexpr int kWidth = 50;
+
+std::string padded(std::string line) {
+  if (line.size() < kWidth) line.resize(kWidth, ' ');
+  return line;
+}
+
+std::string records(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// Bytes from a fixed seed, every value alike, NUL and line ends included.
+std::string garbage(std::size_t size) {
+  std::string bytes;
+  unsigned state = 12345;
+  for (std::size_t i = 0; i < size; ++i) {
+    state = state * 1103515245u + 12345u;
+    bytes.push_back(static_cast<char>(state >> 16));
+  }
+  return bytes;
+}
+
+// Every byte a poem line may hold (all but NUL and the line ends), in lines
+// the writing box can show whole.
+std::vector<std::string> everyShowableByte() {
+  std::vector<std::string> lines(1);
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte == '\r' || byte == '\n') continue;
+    if (lines.back().size() == 60) lines.emplace_back();
+    lines.back().push_back(static_cast<char>(byte));
+  }
+  return lines;
+}
+
+void scriptRetrieve(VirtualConsole& c) { c.alt().type("LYodd\r"); }
+void scriptSave(VirtualConsole& c) { c.alt().type("SYY\r"); }
+
+const std::vector<std::string> kOldPoem = {padded("the poem in memory"), padded("second line")};
+
+TEST(HostilePoemFiles, RefusedOnTheirOwnScreenAndNothingChanges) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string reasonLine;  // row 9; empty when any reason will do
+  };
+  std::string manyLines;
+  for (int i = 0; i < 100000; ++i) manyLines += "a line\r\n";
+  const Case cases[] = {
+      {"NUL bytes", "first\r\nsec" + std::string(1, '\0') + "ond\r\n",
+       "Line 2 of ODD.POM holds the character code 0,"},
+      {"a NUL alone", std::string(1, '\0'), "Line 1 of ODD.POM holds the character code 0,"},
+      {"a line of 100,000 characters", "ok\r\n" + std::string(100000, 'w') + "\r\n",
+       "Line 2 of ODD.POM is longer than 1024 characters;"},
+      {"a line wider than the widest box", "ok\r\n" + std::string(75, 'w') + "   \r\n",
+       "Line 2 of ODD.POM has 75 characters, but the"},
+      {"100,000 lines", manyLines, "The file ODD.POM has 100000 lines, but the"},
+      {"binary garbage", garbage(64 * 1024), ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ProgramHarness h;
+    h.setPoem(kOldPoem);
+    h.settings().fileName = "MINE";
+    h.poemDir.write("ODD.POM", k.bytes);
+    scriptRetrieve(h.console);
+    EXPECT_EQ(h.resume(), VirtualConsole::kScriptEndStatus);  // waiting on the refusal
+    const VirtualConsole& c = h.console;
+    EXPECT_EQ(c.text(7, 27, 27), "***** POEM NOT LOADED *****") << h.screen();
+    if (!k.reasonLine.empty()) {
+      EXPECT_EQ(c.text(9, 8, static_cast<int>(k.reasonLine.size())), k.reasonLine);
+    }
+    EXPECT_EQ(c.text(15, 8, 39), "Your current poem has not been changed.");
+    EXPECT_EQ(h.settings().screenWidth, kWidth);
+
+    // After a key, the same poem under the same name; a Save writes it alone.
+    h.console.key(' ');
+    scriptSave(h.console);
+    h.resume();
+    EXPECT_EQ(h.settings().fileName, "MINE");
+    EXPECT_EQ(h.poemDir.read("MINE.POM"), records(kOldPoem));
+    EXPECT_EQ(h.poemDir.read("ODD.POM"), k.bytes);
+  }
+}
+
+TEST(HostilePoemFiles, OddFilesThatOpenAreSavedAsShown) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;  // as shown, and as a Save writes them
+  };
+  const std::vector<std::string> everyByte = everyShowableByte();
+  std::string everyByteWithLoneLineEnds;
+  for (std::size_t i = 0; i < everyByte.size(); ++i) everyByteWithLoneLineEnds += everyByte[i] + (i % 2 ? "\n" : "\r");
+  const Case cases[] = {
+      {"lone CR, lone LF, CR LF and none at the end", "one\rtwo\nthree\r\nfour",
+       {"one", "two", "three", "four"}},
+      {"CR CR LF is an empty line between", "one\r\r\ntwo\n\nthree", {"one", "", "two", "", "three"}},
+      {"control codes, DEL and the upper half", "tab\there \x1b[2J\x07\x7f\xe9\xff\r\n",
+       {"tab\there \x1b[2J\x07\x7f\xe9\xff"}},
+      {"every byte but NUL", everyByteWithLoneLineEnds, everyByte},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ProgramHarness h;
+    h.setPoem(kOldPoem);
+    h.poemDir.write("ODD.POM", k.bytes);
+    scriptRetrieve(h.console);
+    h.resume();
+    ASSERT_EQ(h.settings().fileName, "ODD") << h.screen();
+    // Each byte stands in its own cell of the box, nothing beyond the text.
+    const EditWindow& w = h.program->window;
+    for (std::size_t i = 0; i < k.lines.size() && i < 15; ++i) {
+      const int row = w.firstTextRow + static_cast<int>(i);
+      const std::string& line = k.lines[i];
+      EXPECT_EQ(h.console.text(row, w.textLeft, static_cast<int>(line.size())), line) << "line " << i + 1;
+      EXPECT_EQ(h.console.text(row, w.textLeft + static_cast<int>(line.size()), w.textWidth - static_cast<int>(line.size())),
+                std::string(static_cast<std::size_t>(w.textWidth) - line.size(), ' '));
+    }
+
+    scriptSave(h.console);
+    h.resume();
+    // The line under the cursor is stored at the box's width, as always.
+    std::vector<std::string> saved = k.lines;
+    saved[0].resize(static_cast<std::size_t>(w.textWidth), ' ');
+    EXPECT_EQ(h.poemDir.read("ODD.POM"), records(saved));
+  }
+}
+
+}  // namespace
+}  // namespace lyra
