@@ -56,7 +56,7 @@ const char* kFixtureWords =
 std::map<std::string, std::vector<std::string>> buildFixture() {
   CommonnessRanks ranks;
   addWordList(ranks, kFixtureWords, 0);
-  return buildRhymeLists(parseDictionary(kFixtureDictionary), ranks);
+  return buildRhymeLists(parseDictionary(kFixtureDictionary), ranks, {});
 }
 
 std::vector<std::string> wordsOf(const std::string& line) {
@@ -205,7 +205,7 @@ TEST(BuildRhymeLists, CommonerWordsComeFirstAndStayWhenTheLimitsBind) {
   limits.maxLines = 5;
   limits.maxGroupLines = 2;
   limits.maxLineWidth = 13;
-  auto files = buildRhymeLists(parseDictionary(text), ranks, limits);
+  auto files = buildRhymeLists(parseDictionary(text), ranks, {}, limits);
   EXPECT_EQ(files["AT.1"], (Words{"-D  as in dad", "dad had bad", "cad fad", "-N  as in man",
                                   "man can fan"}));
 }
