@@ -8,6 +8,21 @@
 namespace lyra::rhymelists {
 namespace {
 
+// The entries of a word list (one a line) made of the letters a..z only:
+// no proper names, no possessives, no accented spellings.
+std::vector<std::string> plainWordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  std::string word;
+  while (std::getline(in, word)) {
+    if (!word.empty() && word.back() == '\r') word.pop_back();
+    if (word.empty()) continue;
+    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
+    words.push_back(word);
+  }
+  return words;
+}
+
 bool isVowelPhone(const std::string& phone) {
   static const std::set<std::string> kVowels = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER",
                                                 "EY", "IH", "IY", "OW", "OY", "UH", "UW"};
@@ -122,10 +137,10 @@ bool soundsLikeStem(const std::string& word, const std::string& stem, bool yToI,
   return false;
 }
 
-// The word lists rank words in a few broad bands only. Within a band an
-// inflected or derived form (cats, played, singing, softly) is taken as less
-// common than a word that stands on its own, and a shorter word as commoner
-// than a longer one.
+// Words of the same level and band are split by guesses: an inflected or
+// derived form (cats, played, singing, softly) is taken as less common than
+// a word that stands on its own, and a shorter word as commoner than a
+// longer one.
 bool isDerivedForm(const std::string& word, const Pronunciations& dictionary,
                    const CommonnessRanks& ranks) {
   auto endsWith = [&word](const std::string& end) {
@@ -170,46 +185,63 @@ bool isUnfitExample(const std::string& word) {
   return kUnfit.count(word) > 0;
 }
 
-// A word that many others of the lists begin with, in letters and in sound
-// (book: books, bookcase, booklet, bookshelf, ...), is taken as commoner
-// than one of the same band that few begin with (eke: eked, ekes). Words
-// that only share letters (chic, chicken) are not counted.
-int familySize(const std::string& word, const Pronunciations& dictionary,
-               const CommonnessRanks& ranks) {
-  auto own = dictionary.find(word);
-  if (own == dictionary.end()) return 0;
-  std::vector<std::vector<std::string>> fronts;
-  for (const auto& phones : own->second) fronts.push_back(looseSounds(phones));
+// A word that many others of the lists begin with, in letters and in the
+// sound of this pronunciation (book: books, bookcase, booklet, bookshelf,
+// ...), is taken as commoner than one of the same band that few begin with
+// (eke: eked, ekes). Words that only share letters (chic, chicken) are not
+// counted, nor the kin of another pronunciation (wind as in winding is not
+// helped by window).
+int familySize(const std::string& word, const std::vector<std::string>& phones,
+               const Pronunciations& dictionary, const CommonnessRanks& ranks) {
+  const std::vector<std::string> front = looseSounds(phones);
   int count = 0;
   for (auto it = ranks.upper_bound(word);
        it != ranks.end() && it->first.compare(0, word.size(), word) == 0; ++it) {
     auto other = dictionary.find(it->first);
     if (other == dictionary.end()) continue;
     bool related = false;
-    for (const auto& phones : other->second) {
-      std::vector<std::string> whole = looseSounds(phones);
-      for (const auto& front : fronts)
-        related = related || (front.size() <= whole.size() && std::equal(front.begin(), front.end(), whole.begin()));
+    for (const auto& otherPhones : other->second) {
+      std::vector<std::string> whole = looseSounds(otherPhones);
+      related = related || (front.size() <= whole.size() && std::equal(front.begin(), front.end(), whole.begin()));
     }
     count += related;
   }
   return count;
 }
 
+// What a word of a level is worth when rhymes and groups compete for room:
+// each level down the list halves it, so one common word outweighs a few
+// rare ones, and a word of no level is worth least.
+int levelWeight(int level) {
+  static const std::vector<std::pair<int, int>> kWeights = {
+      {10, 1024}, {20, 512}, {35, 256}, {40, 128}, {50, 64},
+      {55, 32},   {60, 16},  {70, 8},   {80, 4},   {95, 2}};
+  for (const auto& [upTo, weight] : kWeights)
+    if (level <= upTo) return weight;
+  return 1;
+}
+
 struct RankedWord {
   std::string word;
-  int rank;
+  int level;        // of the finer-graded list; kUnlistedLevel when absent
+  // Heard in this rhyme only by a later pronunciation of the dictionary,
+  // which lists the usual one first (nice as the town, in E, after peace).
+  bool alternate;
+  int rank;         // band of the allowed-word lists
   bool derived;
   int family;       // words of the lists that begin with this one
-  bool ambiguous;   // more than one pronunciation
+  // The band still counts, less than the level: it is all there is for a
+  // word of no level. A derived form counts as one level rarer: the level
+  // lists give an inflection the level of its stem (gain, gained) though it
+  // is met less.
   int weight() const {
-    static const int kWeights[] = {64, 16, 4};
-    int w = kWeights[std::min(rank, 2)];
-    return derived ? w / 4 : w;
+    static const int kBandFactors[] = {4, 2, 1};
+    int w = levelWeight(level) * kBandFactors[std::min(rank, 2)];
+    return derived ? w / 2 : w;
   }
   bool operator<(const RankedWord& o) const {
-    return std::make_tuple(rank, derived, -family, word.size(), word) <
-           std::make_tuple(o.rank, o.derived, -o.family, o.word.size(), o.word);
+    return std::make_tuple(level, alternate, rank, derived, word.size(), -family, word) <
+           std::make_tuple(o.level, o.alternate, o.rank, o.derived, o.word.size(), -o.family, o.word);
   }
 };
 
@@ -228,6 +260,26 @@ struct Group {
     return sum;
   }
 };
+
+// How well a word stands for its group in the header: words of two letters
+// and words heard in the group only by a later pronunciation (nice, in E as
+// the town) are passed over when another word will do.
+int exampleFitness(const RankedWord& w) {
+  return (isUnfitExample(w.word) ? 0 : 4) + (w.word.size() > 2 ? 2 : 0) + (w.alternate ? 0 : 1);
+}
+
+// The commonest fit word of the whole group, not only of its first line:
+// the first rhyme is the one with the most worth in all, which can be many
+// rarer words. Of words equally common by level, the one of the earliest
+// line wins, so the example is one the writer sees near the header.
+std::string headerExample(const Group& group) {
+  const RankedWord* best = nullptr;
+  auto key = [](const RankedWord& w) { return std::make_pair(-exampleFitness(w), w.level); };
+  for (const auto& line : group.lines)
+    for (const auto& w : line.words)
+      if (!best || key(w) < key(*best)) best = &w;
+  return best ? best->word : std::string();
+}
 
 }  // namespace
 
@@ -264,13 +316,13 @@ Pronunciations parseDictionary(const std::string& text) {
 }
 
 void addWordList(CommonnessRanks& ranks, const std::string& text, int rank) {
-  std::istringstream in(text);
-  std::string word;
-  while (std::getline(in, word)) {
-    if (!word.empty() && word.back() == '\r') word.pop_back();
-    if (word.empty()) continue;
-    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
-    ranks.emplace(word, rank);  // keeps an earlier, commoner rank
+  for (const std::string& word : plainWordsOf(text)) ranks.emplace(word, rank);  // keeps an earlier, commoner rank
+}
+
+void addLevelList(CommonnessLevels& levels, const std::string& text, int level) {
+  for (const std::string& word : plainWordsOf(text)) {
+    auto [it, added] = levels.emplace(word, level);
+    if (!added) it->second = std::min(it->second, level);
   }
 }
 
@@ -369,6 +421,7 @@ std::optional<RhymeEntry> analysePronunciation(const std::string& word,
 
 std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciations& dictionary,
                                                                  const CommonnessRanks& ranks,
+                                                                 const CommonnessLevels& levels,
                                                                  const ListLimits& limits) {
   // A rhyme (type and sounds) with its words and every file its words go
   // to: a rhyme whose words spell the vowel two ways (father, bother) is
@@ -390,15 +443,21 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     auto found = dictionary.find(word);
     if (found == dictionary.end()) continue;
     bool derived = isDerivedForm(word, dictionary, ranks);
-    int family = familySize(word, dictionary, ranks);
-    bool ambiguous = found->second.size() > 1;
-    for (const auto& phones : found->second) {
-      auto entry = analysePronunciation(word, phones);
+    auto listed = levels.find(word);
+    int level = listed == levels.end() ? kUnlistedLevel : listed->second;
+    std::set<std::pair<int, std::string>> rhymesOfWord;
+    for (size_t p = 0; p < found->second.size(); ++p) {
+      auto entry = analysePronunciation(word, found->second[p]);
       if (!entry) continue;
-      Rhyme& rhyme = rhymes[{entry->rhymeType, entry->rhymeKey}];
+      // Pronunciations that differ only before the stressed vowel give the
+      // same rhyme; the word goes in once, as its first such pronunciation.
+      std::pair<int, std::string> typeAndKey{entry->rhymeType, entry->rhymeKey};
+      if (!rhymesOfWord.insert(typeAndKey).second) continue;
+      Rhyme& rhyme = rhymes[typeAndKey];
       rhyme.letters = entry->groupLetters;
       rhyme.sounds.insert(entry->sounds.begin(), entry->sounds.end());
-      rhyme.words.insert({word, rank, derived, family, ambiguous});
+      int family = familySize(word, found->second[p], dictionary, ranks);
+      rhyme.words.insert({word, level, p > 0, rank, derived, family});
     }
   }
 
@@ -479,18 +538,7 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     std::vector<std::string>& out = result[fileName];
     for (const auto& group : groups) {
       std::string header = "-" + group.letters + "  ";
-      // The example is the commonest word of the group's first line,
-      // passing over words of two letters and words that are said more ways
-      // than one (nice, heard in E as the town) when another word will do.
-      std::string example;
-      int bestFit = -1;
-      for (const auto& w : group.lines.front().words) {
-        int fit = (isUnfitExample(w.word) ? 0 : 4) + (w.word.size() > 2 ? 2 : 0) + (w.ambiguous ? 0 : 1);
-        if (fit > bestFit) {
-          bestFit = fit;
-          example = w.word;
-        }
-      }
+      std::string example = headerExample(group);
       if (static_cast<int>(header.size() + 6 + example.size()) <= limits.maxLineWidth)
         header += "as in " + example;
       out.push_back(header);

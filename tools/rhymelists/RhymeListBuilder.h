@@ -15,7 +15,14 @@ namespace lyra::rhymelists {
 using Pronunciations = std::map<std::string, std::vector<std::vector<std::string>>>;
 
 // Word -> commonness rank: 0 for the commonest list, 1 for the next, ...
+// These lists say which words may stand in the rhyme lists at all.
 using CommonnessRanks = std::map<std::string, int>;
+
+// Word -> commonness level of a finer-graded general word list: a low
+// level for the commonest words (10, 20, 35, ... 95). It orders the allowed
+// words; a word it lacks counts as rarer than every level.
+using CommonnessLevels = std::map<std::string, int>;
+constexpr int kUnlistedLevel = 100;
 
 // Reads the dictionary as the npm package ships it: one entry a line,
 // `"word": "PH ON ES",` with further pronunciations written "word(2)".
@@ -25,6 +32,11 @@ Pronunciations parseDictionary(const std::string& text);
 // entries made of the letters a..z are taken (no proper names, no
 // possessives); a word already ranked keeps its commoner rank.
 void addWordList(CommonnessRanks& ranks, const std::string& text, int rank);
+
+// Adds the words of one level list (one a line), with the same filter; a
+// word found at several levels keeps the lowest, whatever the order of the
+// calls.
+void addLevelList(CommonnessLevels& levels, const std::string& text, int level);
 
 // What one pronunciation of a word contributes to the rhyme lists.
 struct RhymeEntry {
@@ -49,9 +61,11 @@ struct ListLimits {
 };
 
 // File name ("AH.1") -> its lines without line ends, for all 45 files.
+// Words are ordered by level first, then by rank and the guesses that
+// split a rank (plain forms before inflected ones, ...).
 std::map<std::string, std::vector<std::string>> buildRhymeLists(
     const Pronunciations& dictionary, const CommonnessRanks& ranks,
-    const ListLimits& limits = {});
+    const CommonnessLevels& levels, const ListLimits& limits = {});
 
 // The 15 vowel-sound codes in the order of the vowel screen.
 const std::vector<std::string>& vowelSoundCodes();

@@ -1,11 +1,14 @@
 // Writes the rhyme-list files A.1 .. UR.3 into a folder.
 //
 //   lyra_rhymelists --dictionary index.js --words SMALL --words MEDIUM
-//                   --words LARGE --out data/
+//                   --words LARGE [--level 10:FILE --level 20:FILE ...]
+//                   --out data/
 //
-// The word lists come commonest first; each file is written with CR LF
-// line ends.
+// The --words lists say which words may appear and come commonest first;
+// each --level list gives its words that commonness level (lower is
+// commoner), which orders them. Each file is written with CR LF line ends.
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -26,8 +29,20 @@ bool readWhole(const std::string& path, std::string& text) {
 }
 
 int usage() {
-  std::cerr << "usage: lyra_rhymelists --dictionary FILE --words FILE [--words FILE ...] --out DIR\n";
+  std::cerr << "usage: lyra_rhymelists --dictionary FILE --words FILE [--words FILE ...]\n"
+               "                       [--level N:FILE ...] --out DIR\n";
   return 2;
+}
+
+// "35:/path/list" -> 35 and the path; false when it is not of that form.
+bool splitLevelArgument(const std::string& arg, int& level, std::string& path) {
+  size_t colon = arg.find(':');
+  if (colon == 0 || colon == std::string::npos || colon + 1 == arg.size()) return false;
+  std::string digits = arg.substr(0, colon);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  level = std::stoi(digits);
+  path = arg.substr(colon + 1);
+  return true;
 }
 
 }  // namespace
@@ -35,13 +50,24 @@ int usage() {
 int main(int argc, char** argv) {
   std::string dictionaryPath, outDir;
   std::vector<std::string> wordLists;
+  std::vector<std::pair<int, std::string>> levelLists;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
-    if (arg == "--dictionary") dictionaryPath = argv[++i];
-    else if (arg == "--words") wordLists.push_back(argv[++i]);
-    else if (arg == "--out") outDir = argv[++i];
-    else return usage();
+    if (arg == "--dictionary") {
+      dictionaryPath = argv[++i];
+    } else if (arg == "--words") {
+      wordLists.push_back(argv[++i]);
+    } else if (arg == "--level") {
+      int level = 0;
+      std::string path;
+      if (!splitLevelArgument(argv[++i], level, path)) return usage();
+      levelLists.emplace_back(level, path);
+    } else if (arg == "--out") {
+      outDir = argv[++i];
+    } else {
+      return usage();
+    }
   }
   if (dictionaryPath.empty() || outDir.empty() || wordLists.empty()) return usage();
   if (outDir.back() != '/') outDir += '/';
@@ -61,7 +87,16 @@ int main(int argc, char** argv) {
     lyra::rhymelists::addWordList(ranks, text, static_cast<int>(rank));
   }
 
-  auto files = lyra::rhymelists::buildRhymeLists(dictionary, ranks);
+  lyra::rhymelists::CommonnessLevels levels;
+  for (const auto& [level, path] : levelLists) {
+    if (!readWhole(path, text)) {
+      std::cerr << "cannot read " << path << "\n";
+      return 1;
+    }
+    lyra::rhymelists::addLevelList(levels, text, level);
+  }
+
+  auto files = lyra::rhymelists::buildRhymeLists(dictionary, ranks, levels);
   for (const auto& [name, lines] : files) {
     std::ofstream out(outDir + name, std::ios::binary | std::ios::trunc);
     for (const auto& line : lines) out << line << "\r\n";

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the generator's inputs and writes the 45 rhyme-list files into
 # data/: the pronunciation dictionary from the npm registry into a scratch
-# folder, the three word lists from Debian, then builds and runs the
-# generator.
+# folder, the three word lists (which words may appear) and the graded
+# word lists (how common each word is) from Debian, then builds and runs
+# the generator.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 scratch="${LYRAFORM_RHYME_SCRATCH:-${TMPDIR:-/tmp}/lyraform-rhymelists}"
+graded=/usr/share/dict/scowl
+levels=(10 20 35 40 50 55 60 70 80 95)
 
 if ! [ -f /usr/share/dict/american-english-small ] || ! [ -f /usr/share/dict/american-english ] ||
-   ! [ -f /usr/share/dict/american-english-large ]; then
+   ! [ -f /usr/share/dict/american-english-large ] || ! [ -f "$graded/english-words.10" ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq wamerican-small wamerican wamerican-large
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq wamerican-small wamerican wamerican-large scowl
 fi
 
 dictionary="$scratch/node_modules/cmu-pronouncing-dictionary/index.js"
@@ -20,6 +23,15 @@ if ! [ -f "$dictionary" ]; then
   npm install --silent --no-save --no-package-lock --prefix "$scratch" cmu-pronouncing-dictionary@3.0.0
 fi
 
+# Each level has the words shared by every English spelling and the
+# American spellings (color, analog); not every level has both files.
+level_args=()
+for level in "${levels[@]}"; do
+  for list in "$graded/english-words.$level" "$graded/american-words.$level"; do
+    [ -f "$list" ] && level_args+=(--level "$level:$list")
+  done
+done
+
 cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$repo/build" --target lyra_rhymelists -j"$(nproc)"
 "$repo/build/tools/rhymelists/lyra_rhymelists" \
@@ -27,4 +39,5 @@ cmake --build "$repo/build" --target lyra_rhymelists -j"$(nproc)"
   --words /usr/share/dict/american-english-small \
   --words /usr/share/dict/american-english \
   --words /usr/share/dict/american-english-large \
+  "${level_args[@]}" \
   --out "$repo/data"

@@ -56,7 +56,7 @@ const char* kFixtureWords =
 std::map<std::string, std::vector<std::string>> buildFixture() {
   CommonnessRanks ranks;
   addWordList(ranks, kFixtureWords, 0);
-  return buildRhymeLists(parseDictionary(kFixtureDictionary), ranks);
+  return buildRhymeLists(parseDictionary(kFixtureDictionary), ranks, {});
 }
 
 std::vector<std::string> wordsOf(const std::string& line) {
@@ -205,9 +205,41 @@ TEST(BuildRhymeLists, CommonerWordsComeFirstAndStayWhenTheLimitsBind) {
   limits.maxLines = 5;
   limits.maxGroupLines = 2;
   limits.maxLineWidth = 13;
-  auto files = buildRhymeLists(parseDictionary(text), ranks, limits);
+  auto files = buildRhymeLists(parseDictionary(text), ranks, {}, limits);
   EXPECT_EQ(files["AT.1"], (Words{"-D  as in dad", "dad had bad", "cad fad", "-N  as in man",
                                   "man can fan"}));
+}
+
+TEST(BuildRhymeLists, GradedLevelsOrderWordsAndGroupsWithinOneBand) {
+  const char* dictionary = R"js(
+  "gained": "G EY1 N D", "rained": "R EY1 N D", "pained": "P EY1 N D",
+  "ingrained": "IH0 N G R EY1 N D", "craned": "K R EY1 N D",
+  "base": "B EY1 S", "case": "K EY1 S", "bait": "B EY1 T", "wait": "W EY1 T",
+  "peace": "P IY1 S", "piece": "P IY1 S", "ice": "AY1 S",
+  "nice": "N AY1 S", "nice(2)": "N IY1 S",
+)js";
+  std::string text = dictionary;
+  std::replace(text.begin(), text.end(), ',', '\n');
+  CommonnessRanks ranks;  // one band: only the levels tell the words apart
+  addWordList(ranks, "gained\nrained\npained\ningrained\ncraned\nbase\ncase\nbait\nwait\n"
+                     "peace\npiece\nice\nnice\n", 0);
+  CommonnessLevels levels;
+  addLevelList(levels, "gained\nbase\ncase\npeace\nice\nnice\n", 10);
+  addLevelList(levels, "rained\npiece\ningrained\n", 20);
+  addLevelList(levels, "pained\n", 35);
+  addLevelList(levels, "ingrained\n", 95);  // keeps the lower level, 20
+  ListLimits limits;
+  limits.maxHeaders = 2;
+  auto files = buildRhymeLists(parseDictionary(text), ranks, levels, limits);
+  // Level first, length after it (ingrained before pained); a word of no
+  // level (craned) comes last.
+  // The -T group has no level words and is the one that goes.
+  EXPECT_EQ(files["A.1"], (Words{"-S  as in base", "base case", "-ND  as in gained",
+                                 "gained rained ingrained pained craned"}));
+  // Within a level, a word heard here only by its later pronunciation comes
+  // after the others and does not stand in the header.
+  EXPECT_EQ(files["E.1"], (Words{"-S  as in peace", "peace nice piece"}));
+  EXPECT_EQ(files["I.1"], (Words{"-S  as in ice", "ice nice"}));
 }
 
 }  // namespace
