@@ -130,6 +130,22 @@ TEST(IntegrationFlows, PrintSendsTheExactJob) {
   EXPECT_TRUE(writingScreenShown(h));
 }
 
+TEST(IntegrationFlows, PrintAfterAWideRetrieveAsksForAMarginThatFits) {
+  ProgramHarness h;
+  CapturePrinter printer;
+  test::rebuildProgram(h, h.files, printer);
+  const std::string wide(74, 'w');
+  h.poemDir.write("WIDE.POM", wide + "\r\n");
+  h.console.key(' ').alt().type("opl").type("10").key(kKeyEnter).wait(100);  // fits width 50
+  h.console.alt().type("ly").type("wide").key(kKeyEnter).wait(100);
+  h.console.alt().type("py").wait(100).type("4").key(kKeyEnter);
+  h.run();
+  EXPECT_EQ(h.settings().screenWidth, 74);
+  EXPECT_EQ(h.settings().leftMargin, 4);
+  EXPECT_EQ(printer.bytes, "\r\n    " + wide + "\r\n\f\r\n\x1b@\r\n");
+  EXPECT_TRUE(writingScreenShown(h));
+}
+
 TEST(IntegrationFlows, PrintWithoutAPrinterShowsItsScreenAndKeepsThePoem) {
   ProgramHarness h;
   h.console.key(' ');

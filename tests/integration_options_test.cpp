@@ -59,6 +59,18 @@ TEST(IntegrationOptions, AMissingFolderShowsPathNotFoundAndKeepsThePoemDirectory
   EXPECT_TRUE(writingScreenShown(h));
 }
 
+TEST(IntegrationOptions, ExitMakesTheStartFolderCurrentAgain) {
+  ProgramHarness h;
+  TempDir target;
+  chooseFolderOnDriveC(h.console, target.path().relative_path().string());
+  h.console.alt().type("xy").type("n");
+  const int status = h.resume();
+  EXPECT_NE(status, VirtualConsole::kScriptEndStatus) << h.screen();
+  EXPECT_EQ(std::filesystem::current_path(), h.poemDir.path());
+  EXPECT_EQ(h.console.text(18, 18, 41), "Thank you for using the LYRAFORM program.");
+  EXPECT_FALSE(target.exists("WORKFILE.POM"));
+}
+
 TEST(IntegrationOptions, ANewWidthRedrawsTheWritingBox) {
   ProgramHarness h;
   h.console.key(' ').alt().type("osw").type("60").key(kKeyEnter).wait(100).type("wide");

@@ -39,6 +39,8 @@ const RecoveryCase kCases[] = {
      [](VirtualConsole& c) { c.alt().type("syy").type("other").key(kKeyEnter); }},
     {"options path", "***** ERROR *****  Path not found",
      [](VirtualConsole& c) { c.alt().type("of").type("c").key(kKeyEnter).type("no/such/folder").key(kKeyEnter); }},
+    // Delete of a poem whose file is not there.
+    {"delete", "***** ERROR *****  File not found", [](VirtualConsole& c) { c.alt().type("dyy"); }},
     {"print", "***** ERROR *****  Device timeout", [](VirtualConsole& c) { c.alt().type("py"); }},
     // A count too large to store: the unanticipated kind, shown without a wait.
     {"options counter", "", [](VirtualConsole& c) { c.alt().type("oca").type("-99999").key(kKeyEnter); }},
@@ -55,6 +57,7 @@ struct RecoveryRun {
     printer.failAfter = 20;
     test::rebuildProgram(h, fullDisk, printer);
     h.setPoem(kPoem);
+    h.settings().fileName = "GONE";  // never saved
     h.console.keyCode(kKeyDown).keyCode(kKeyRight).keyCode(kKeyIns).wait(100);
     k.keys(h.console);
     h.console.wait(100);
@@ -85,7 +88,21 @@ TEST(IntegrationRecovery, AfterTheErrorScreenThePoemIsBackOnLineOne) {
     EXPECT_EQ(h.editor().windowRow, 1) << k.name;
     EXPECT_EQ(h.editor().cursorCol, 1) << k.name;
     EXPECT_TRUE(h.editor().insertMode) << k.name;
+    if (std::string(k.name) != "save") EXPECT_EQ(h.settings().fileName, "GONE") << k.name;
   }
+}
+
+TEST(IntegrationRecovery, AFailedAutoSaveKeepsThePoemAndTypingGoesOn) {
+  ProgramHarness h;
+  FailingWrites fullDisk([] { throw ProgramError(ErrorKind::DiskFull); });
+  CapturePrinter printer;
+  test::rebuildProgram(h, fullDisk, printer);
+  h.settings().autoSaveCount = 3;
+  h.console.type("abc").wait(100).key(' ').wait(100).type("d");
+  h.resume();
+  EXPECT_TRUE(writingScreenShown(h));
+  EXPECT_EQ(h.poem().lines[1].substr(0, 4), "dab ");  // c set off the failed save and was never placed
+  EXPECT_FALSE(h.poemDir.exists("WORKFILE.POM"));
 }
 
 }  // namespace
