@@ -77,10 +77,14 @@ TEST(IntegrationAids, F2WithAMissingListShowsFileNotFound) {
   h.console.keyCode(kKeyF2).type("2").type("oo").key(kKeyEnter);
   h.resume();
   EXPECT_EQ(h.console.text(1, 1, 33), "***** ERROR *****  File not found") << h.screen();
-  h.console.key(' ');
-  h.resume();
-  EXPECT_TRUE(writingScreenShown(h));
-  EXPECT_EQ(h.console.text(5, 16, 6), "a line");
+
+  ProgramHarness after;
+  after.setPoem({"a line"});
+  after.console.keyCode(kKeyF2).type("2").type("oo").key(kKeyEnter).wait(100).key(' ');
+  after.resume();
+  EXPECT_TRUE(writingScreenShown(after));
+  EXPECT_EQ(after.console.text(5, 16, 6), "a line");
+  EXPECT_EQ(after.console.text(23, 7, 65), kDefaultWords);
 }
 
 }  // namespace
