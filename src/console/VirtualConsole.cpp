@@ -76,6 +76,14 @@ bool VirtualConsole::altHeld() {
 
 void VirtualConsole::waitForInput(int timeoutMs) {
   ++presents_;
+  // A reader that only takes keys never samples Alt: the change happens
+  // while it waits, as it would on a keyboard, so its next take can go on
+  // to the key behind it instead of finding the same change for ever.
+  if (headDue() && events_.front().type != EventType::Key) {
+    alt_ = events_.front().type == EventType::AltDown;
+    events_.pop_front();
+    return;
+  }
   if (headDue()) return;
   if (!events_.empty()) {
     long long due = events_.front().due;
