@@ -88,7 +88,9 @@ TEST(IntegrationRecovery, AfterTheErrorScreenThePoemIsBackOnLineOne) {
     EXPECT_EQ(h.editor().windowRow, 1) << k.name;
     EXPECT_EQ(h.editor().cursorCol, 1) << k.name;
     EXPECT_TRUE(h.editor().insertMode) << k.name;
-    if (std::string(k.name) != "save") EXPECT_EQ(h.settings().fileName, "GONE") << k.name;
+    if (std::string(k.name) != "save") {
+      EXPECT_EQ(h.settings().fileName, "GONE") << k.name;
+    }
   }
 }
 
