@@ -27,6 +27,7 @@ struct RawKey {
   std::uint8_t byte = 0;
   std::uint8_t scan = 0;
   bool extended() const { return byte == 0; }
+  bool operator==(const RawKey&) const = default;
 };
 
 struct CursorState {

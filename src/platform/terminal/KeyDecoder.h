@@ -35,7 +35,8 @@ class KeyDecoder {
   // The next complete event, if the bytes fed so far hold one.
   std::optional<TerminalEvent> next();
   // Bytes of a sequence that may still go on are waiting (an Esc may be a
-  // key of its own or the start of a sequence).
+  // key of its own or the start of a sequence), or the rest of a dropped
+  // one is still being passed over.
   bool incomplete();
   // No more bytes came for the waiting sequence: take it as typed, so that
   // a lone Esc becomes the Esc key and Esc with a character Alt with it.
@@ -50,12 +51,14 @@ class KeyDecoder {
   Outcome finishCsi(Outcome outcome, std::size_t start, bool atEnd);
   Outcome decodeSs3(std::size_t start, bool withAlt, bool atEnd);
   Outcome decodeCharacter(std::size_t start, bool withAlt, bool atEnd);
+  void skipDroppedSequence();
   void emitKey(RawKey key, bool withAlt);
   void emit(TerminalEvent::Type type);
   void consume(std::size_t count) { pending_.erase(0, count); }
 
   std::string pending_;
   std::deque<TerminalEvent> ready_;
+  bool discarding_ = false;  // within the rest of an overlong sequence
 };
 
 }  // namespace lyra
