@@ -196,10 +196,11 @@ TEST_F(HostileDocument, LinksAndLinesNeverPaintOutsideTheWindow) {
     ASSERT_TRUE(test::viewDocument(program, path).stillOpen);
     ASSERT_EQ(console.cell(6, 20).ch, 218) << "the page is shown\n" << console.dump();
     for (int row = 1; row <= kScreenRows; ++row)
-      for (int col = 1; col <= kScreenCols; ++col)
-        if (!insideWindow(row, col))
-          ASSERT_EQ(console.cell(row, col), before[(row - 1) * kScreenCols + (col - 1)])
-              << "row " << row << " col " << col << " after " << keys.size() << " keys\n" << console.dump();
+      for (int col = 1; col <= kScreenCols; ++col) {
+        if (insideWindow(row, col)) continue;
+        ASSERT_EQ(console.cell(row, col), before[(row - 1) * kScreenCols + (col - 1)])
+            << "row " << row << " col " << col << " after " << keys.size() << " keys\n" << console.dump();
+      }
     const CursorState& cursor = console.cursor();
     if (cursor.visible) {
       EXPECT_TRUE(cursor.row >= 7 && cursor.row <= 12 && cursor.col >= 21 && cursor.col <= 32)

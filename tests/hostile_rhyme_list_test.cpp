@@ -16,6 +16,7 @@ namespace lyra {
 namespace {
 
 using test::ProgramHarness;
+using namespace std::string_literals;
 
 constexpr int kF2 = 0x3C;
 
@@ -49,7 +50,7 @@ std::vector<HostileList> hostileLists() {
        "-AB" + std::string(100000, ' ') + "x\r\n" + std::string(100000, 'w') + "\r\n-" +
            std::string(100000, 'Q') + "  \r\n"},
       {"beyond every capacity", beyondEveryCapacity()},
-      {"NUL bytes and lone line ends", std::string("-AB  \0x\rab\r\nw\0rd\nmore\r-CD  \r\n\0\0\0", 35)},
+      {"NUL bytes and lone line ends", "-AB  \0x\rab\r\nw\0rd\nmore\r-CD  \r\n\0\0\0"s},
       {"no line end at all", std::string(3000, '-')},
       {"empty", ""},
   };
