@@ -209,5 +209,45 @@ TEST_F(HostileDocument, LinksAndLinesNeverPaintOutsideTheWindow) {
   }
 }
 
+// The menu's Instruction command with a hostile document in its place: in
+// colour and in monochrome, the writer reads, presses Esc and is back on
+// the writing screen with the poem as it was.
+TEST(HostileDocumentFromTheMenu, WriterComesBackToThePoem) {
+  const std::string good = test::writeDocument(twoPages());
+  std::string garbage;
+  for (int i = 0; i < 4000; ++i) garbage.push_back(static_cast<char>((i * 7919 + i / 13) & 0xFF));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool opens;  // a refused document gives the keys back to the writing screen at once
+  };
+  const std::vector<Case> documents{
+      {"cut in its page text", good.substr(0, good.size() - 9), true},
+      {"pages far beyond the file", putInt32(good, kFirstIndexEntryAt, INT32_MAX - 20), true},
+      {"garbage behind a valid header", good.substr(0, kDocumentHeaderSize) + garbage, true},
+      {"cut in its header", good.substr(0, 40), false},
+      {"binary garbage", garbage, false},
+  };
+  for (bool monochrome : {false, true}) {
+    for (const Case& document : documents) {
+      test::ProgramHarness h;
+      h.dataDir.write("LyraTutr.EXE", document.bytes);
+      h.settings().monochrome = monochrome;
+      h.setPoem({"Roses are red"});
+      h.console.alt().key('I');
+      if (document.opens) {
+        queueReadingKeys(h.console);
+        h.console.key(27);
+      }
+      h.resume();
+      const VirtualConsole& c = h.console;
+      EXPECT_EQ(c.text(22, 1, 8), "Alt-Menu") << document.name << "\n" << h.screen();
+      EXPECT_NE(c.rowText(5).find("Roses are red"), std::string::npos) << document.name << "\n" << h.screen();
+      EXPECT_EQ(h.poem().lines[1].substr(0, 14), "Roses are red ") << document.name;
+      EXPECT_EQ(h.poem().lineCount, 1) << document.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lyra
