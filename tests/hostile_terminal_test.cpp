@@ -69,5 +69,25 @@ TEST(HostileTerminalInput, NothingOfAnOverlongSequenceIsTyped) {
   EXPECT_EQ(describe(after), typed({'a', 'b'}));
 }
 
+// A long paste read at once, cut anywhere by the reads: every
+// character and key of it comes through, in order.
+TEST(HostileTerminalInput, LongPasteComesThroughWhole) {
+  std::string paste;
+  for (int i = 0; i < 50000; ++i) paste += "ab\xc3\xa9\x1b[A";  // a, b, e acute, Up
+  paste += std::string(1 << 18, 'z');
+  for (std::size_t piece : {paste.size(), std::size_t{4093}}) {
+    const std::vector<TerminalEvent> events = decodeInPieces(paste, piece);
+    ASSERT_EQ(events.size(), 50000u * 4 + (1u << 18)) << "pieces of " << piece;
+    EXPECT_EQ(describe({events[0], events[1], events[2], events[3]}),
+              describe({{TerminalEvent::Type::Key, RawKey{'a', 0}, false},
+                        {TerminalEvent::Type::Key, RawKey{'b', 0}, false},
+                        {TerminalEvent::Type::Key, RawKey{130, 0}, false},
+                        {TerminalEvent::Type::Key, RawKey{0, 72}, false}}));
+    EXPECT_EQ(describe({events[199999], events.back()}),
+              describe({{TerminalEvent::Type::Key, RawKey{0, 72}, false},
+                        {TerminalEvent::Type::Key, RawKey{'z', 0}, false}}));
+  }
+}
+
 }  // namespace
 }  // namespace lyra

@@ -1,5 +1,6 @@
 #include "platform/terminal/KeyDecoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "console/KeyCodes.h"
@@ -198,6 +199,20 @@ void decodeKittyKey(long code, const CsiParameters& params, const Modifiers& mod
 }
 
 }  // namespace
+
+void PendingBytes::append(std::string_view bytes) {
+  bytes_.erase(0, start_);
+  start_ = 0;
+  bytes_.append(bytes);
+}
+
+void PendingBytes::drop(std::size_t count) {
+  start_ += std::min(count, size());
+  if (start_ == bytes_.size()) {
+    bytes_.clear();
+    start_ = 0;
+  }
+}
 
 void KeyDecoder::feed(std::string_view bytes) { pending_.append(bytes); }
 

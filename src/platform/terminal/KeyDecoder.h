@@ -29,6 +29,22 @@ struct TerminalEvent {
   bool operator==(const TerminalEvent&) const = default;
 };
 
+// The bytes not decoded yet. Decoded bytes leave the front by moving a
+// start mark, so that a long paste is not moved down once for every key.
+class PendingBytes {
+ public:
+  void append(std::string_view bytes);
+  char operator[](std::size_t at) const { return bytes_[start_ + at]; }
+  std::size_t size() const { return bytes_.size() - start_; }
+  bool empty() const { return size() == 0; }
+  const char* data() const { return bytes_.data() + start_; }
+  void drop(std::size_t count);
+
+ private:
+  std::string bytes_;
+  std::size_t start_ = 0;
+};
+
 class KeyDecoder {
  public:
   void feed(std::string_view bytes);
@@ -54,9 +70,9 @@ class KeyDecoder {
   void skipDroppedSequence();
   void emitKey(RawKey key, bool withAlt);
   void emit(TerminalEvent::Type type);
-  void consume(std::size_t count) { pending_.erase(0, count); }
+  void consume(std::size_t count) { pending_.drop(count); }
 
-  std::string pending_;
+  PendingBytes pending_;
   std::deque<TerminalEvent> ready_;
   bool discarding_ = false;  // within the rest of an overlong sequence
 };
