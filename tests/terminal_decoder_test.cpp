@@ -185,6 +185,9 @@ TEST(KeyDecoder, LoneEscAndUnfinishedStartsAfterTheWait) {
 TEST(KeyDecoder, EndlessSequenceIsDroppedNotHeld) {
   KeyDecoder decoder;
   decoder.feed("\x1b[" + std::string(500, '1'));
+  EXPECT_FALSE(decoder.next());
+  // The wait for the rest of it runs out; then nothing is held.
+  decoder.flushIncomplete();
   EXPECT_FALSE(decoder.incomplete());
   decoder.feed("z");
   ASSERT_TRUE(decoder.next());

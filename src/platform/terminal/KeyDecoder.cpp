@@ -1,5 +1,6 @@
 #include "platform/terminal/KeyDecoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "console/KeyCodes.h"
@@ -199,6 +200,20 @@ void decodeKittyKey(long code, const CsiParameters& params, const Modifiers& mod
 
 }  // namespace
 
+void PendingBytes::append(std::string_view bytes) {
+  bytes_.erase(0, start_);
+  start_ = 0;
+  bytes_.append(bytes);
+}
+
+void PendingBytes::drop(std::size_t count) {
+  start_ += std::min(count, size());
+  if (start_ == bytes_.size()) {
+    bytes_.clear();
+    start_ = 0;
+  }
+}
+
 void KeyDecoder::feed(std::string_view bytes) { pending_.append(bytes); }
 
 std::optional<TerminalEvent> KeyDecoder::next() {
@@ -211,15 +226,36 @@ std::optional<TerminalEvent> KeyDecoder::next() {
 
 bool KeyDecoder::incomplete() {
   decodeAvailable(false);
-  return !pending_.empty();
+  return !pending_.empty() || discarding_;
 }
 
-void KeyDecoder::flushIncomplete() { decodeAvailable(true); }
+void KeyDecoder::flushIncomplete() {
+  decodeAvailable(true);
+  // The rest of a dropped sequence would have come by now; what comes
+  // later is typed.
+  discarding_ = false;
+}
 
 void KeyDecoder::decodeAvailable(bool atEnd) {
   while (!pending_.empty()) {
-    if (decodeOne(atEnd) == Outcome::NeedMore) return;
+    if (discarding_) {
+      skipDroppedSequence();
+    } else if (decodeOne(atEnd) == Outcome::NeedMore) {
+      return;
+    }
   }
+}
+
+// Parameter and intermediate bytes go; the final byte goes too and ends
+// the sequence, any other byte ends it and stays.
+void KeyDecoder::skipDroppedSequence() {
+  const unsigned char c = static_cast<unsigned char>(pending_[0]);
+  if (c >= 0x20 && c <= 0x3F) {
+    consume(1);
+    return;
+  }
+  discarding_ = false;
+  if (c >= 0x40 && c <= 0x7E) consume(1);
 }
 
 void KeyDecoder::emitKey(RawKey key, bool withAlt) {
@@ -303,15 +339,17 @@ KeyDecoder::Outcome KeyDecoder::decodeCsi(std::size_t start, bool withAlt) {
       consume(end);
       return Outcome::Done;
     }
-    ++end;
-  }
-  if (end >= pending_.size()) {
-    if (end - start > kLongestSequence) {
+    if (end - start == kLongestSequence) {
+      // No key sends a sequence this long. It is dropped from this byte,
+      // wherever the reads happened to cut it, and its rest goes too, so
+      // that none of it turns up as typed text.
       consume(end);
+      discarding_ = true;
       return Outcome::Done;
     }
-    return Outcome::NeedMore;
+    ++end;
   }
+  if (end >= pending_.size()) return Outcome::NeedMore;
   const char final = pending_[end];
   std::string_view body(pending_.data() + start, end - start);
   const bool hasIntermediate = body.find_first_of(" !\"#$%&'()*+,-./") != std::string_view::npos;

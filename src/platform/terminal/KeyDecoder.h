@@ -29,13 +29,30 @@ struct TerminalEvent {
   bool operator==(const TerminalEvent&) const = default;
 };
 
+// The bytes not decoded yet. Decoded bytes leave the front by moving a
+// start mark, so that a long paste is not moved down once for every key.
+class PendingBytes {
+ public:
+  void append(std::string_view bytes);
+  char operator[](std::size_t at) const { return bytes_[start_ + at]; }
+  std::size_t size() const { return bytes_.size() - start_; }
+  bool empty() const { return size() == 0; }
+  const char* data() const { return bytes_.data() + start_; }
+  void drop(std::size_t count);
+
+ private:
+  std::string bytes_;
+  std::size_t start_ = 0;
+};
+
 class KeyDecoder {
  public:
   void feed(std::string_view bytes);
   // The next complete event, if the bytes fed so far hold one.
   std::optional<TerminalEvent> next();
   // Bytes of a sequence that may still go on are waiting (an Esc may be a
-  // key of its own or the start of a sequence).
+  // key of its own or the start of a sequence), or the rest of a dropped
+  // one is still being passed over.
   bool incomplete();
   // No more bytes came for the waiting sequence: take it as typed, so that
   // a lone Esc becomes the Esc key and Esc with a character Alt with it.
@@ -50,12 +67,14 @@ class KeyDecoder {
   Outcome finishCsi(Outcome outcome, std::size_t start, bool atEnd);
   Outcome decodeSs3(std::size_t start, bool withAlt, bool atEnd);
   Outcome decodeCharacter(std::size_t start, bool withAlt, bool atEnd);
+  void skipDroppedSequence();
   void emitKey(RawKey key, bool withAlt);
   void emit(TerminalEvent::Type type);
-  void consume(std::size_t count) { pending_.erase(0, count); }
+  void consume(std::size_t count) { pending_.drop(count); }
 
-  std::string pending_;
+  PendingBytes pending_;
   std::deque<TerminalEvent> ready_;
+  bool discarding_ = false;  // within the rest of an overlong sequence
 };
 
 }  // namespace lyra
