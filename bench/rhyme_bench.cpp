@@ -30,7 +30,7 @@ void RhymeSearchInThousandLines(benchmark::State& state) {
   PosixFileSystem files;
   const std::string pattern = searchPattern("EU");  // the 99th group
   for (auto _ : state) {
-    RhymeList list = readRhymeList(files.readDataFile(path));
+    RhymeList list = readRhymeList(files.readDataFile(path, {kMaxListLines, kMaxListLineLength}));
     std::vector<std::string> found = findGroup(list, pattern);
     if (found.empty()) state.SkipWithError("group not found");
     benchmark::DoNotOptimize(found);
@@ -43,7 +43,7 @@ void RhymeGroupFind(benchmark::State& state) {
   test::TempDir folder;
   folder.write("AH.1", thousandLineList());
   PosixFileSystem files;
-  const RhymeList list = readRhymeList(files.readDataFile((folder.path() / "AH.1").string()));
+  const RhymeList list = readRhymeList(files.readDataFile((folder.path() / "AH.1").string(), {kMaxListLines, kMaxListLineLength}));
   const std::string pattern = searchPattern("EU");
   for (auto _ : state) benchmark::DoNotOptimize(findGroup(list, pattern));
 }

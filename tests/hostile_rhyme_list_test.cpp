@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "rhyme/RhymeList.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {
@@ -63,6 +64,17 @@ VirtualConsole& typeLineAndOpenFinder(ProgramHarness& h) {
 }
 
 bool framedFromTheTopLeft(const VirtualConsole& c) { return c.cell(1, 1).ch == 201; }
+
+TEST(HostileRhymeList, AHugeFileIsReadInBoundedMemory) {
+  ProgramHarness h;
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += std::string(5000, 'w') + "\r\n";
+  h.dataDir.write("AH.1", bytes);
+  const std::vector<std::string> records = h.files.readDataFile(
+      (h.dataDir.path() / "AH.1").string(), {kMaxListLines, kMaxListLineLength});
+  ASSERT_EQ(records.size(), kMaxListLines);
+  for (const std::string& record : records) EXPECT_EQ(record.size(), kMaxListLineLength);
+}
 
 TEST(HostileRhymeList, GroupListStaysInItsFrame) {
   for (const HostileList& list : hostileLists()) {

@@ -48,7 +48,9 @@ class FileSystem {
   // limits (see RecordParser.h).
   virtual RecordRead readRecords(const std::string& name, const RecordLimits& limits) = 0;
   // A data file of the program (a rhyme list) by its full path.
-  virtual std::vector<std::string> readDataFile(const std::string& path) = 0;
+  // Records past the limits are counted but not kept, so a huge file costs
+  // no more memory than the limits allow.
+  virtual std::vector<std::string> readDataFile(const std::string& path, const RecordLimits& limits) = 0;
   // Writes the records, each followed by CR LF, as the file `name` in the
   // current directory. The old file, if any, is replaced only once the new
   // one is wholly on disk: after any failure it is exactly as it was.

@@ -203,9 +203,9 @@ RecordRead PosixFileSystem::readRecords(const std::string& name, const RecordLim
   return readRecordsOf(existingEntry(name), limits);
 }
 
-std::vector<std::string> PosixFileSystem::readDataFile(const std::string& path) {
-  const RecordLimits unlimited{SIZE_MAX, SIZE_MAX};
-  return readRecordsOf(path, unlimited).records;
+std::vector<std::string> PosixFileSystem::readDataFile(const std::string& path,
+                                                       const RecordLimits& limits) {
+  return readRecordsOf(path, limits).records;
 }
 
 void PosixFileSystem::failNextWriteAt(WriteStep step, int errorNumber) {

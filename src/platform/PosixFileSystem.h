@@ -17,7 +17,7 @@ class PosixFileSystem : public FileSystem {
   void changeDrive(const std::string& drive) override;
   void changeDirectory(const std::string& path) override;
   RecordRead readRecords(const std::string& name, const RecordLimits& limits) override;
-  std::vector<std::string> readDataFile(const std::string& path) override;
+  std::vector<std::string> readDataFile(const std::string& path, const RecordLimits& limits) override;
   void writeRecords(const std::string& name, const std::vector<std::string>& records) override;
   void removeFile(const std::string& name) override;
   std::vector<DirectoryEntry> list(const std::string& pattern) override;

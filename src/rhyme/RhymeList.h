@@ -18,6 +18,9 @@ namespace lyra {
 constexpr std::size_t kMaxListLines = 1000;
 constexpr std::size_t kMaxGroups = 100;
 constexpr std::size_t kMaxFoundLines = 22;
+// No word line of a list comes near this; a longer one is cut when read, so
+// a file of any size is read in bounded memory.
+constexpr std::size_t kMaxListLineLength = 1024;
 
 struct RhymeList {
   std::vector<std::string> listLines;    // the first kMaxListLines lines

@@ -26,7 +26,7 @@ RhymeList loadRhymeList(Program& program) {
   const RhymeQuery& query = program.rhymeQuery;
   const std::string path = program.settings.programDir + query.rhymeSound + "." + query.rhymeType;
   // A missing list fails here, before anything changed, as every file does.
-  return readRhymeList(program.files.readDataFile(path));
+  return readRhymeList(program.files.readDataFile(path, {kMaxListLines, kMaxListLineLength}));
 }
 
 // Drawn over the left of the screen without clearing it: the finder's
