@@ -341,45 +341,45 @@ class SourceParser {
     if (bar == std::u32string::npos)
       fail("marked text needs '|' and then a link (K>target) or a colour (#colour)");
     std::u32string label = inner.substr(0, bar);
-    std::u32string spec = inner.substr(bar + 1);
+    std::u32string markup = inner.substr(bar + 1);
     if (label.empty()) fail("marked text is empty");
     LineSegment segment;
     segment.text = screenBytes(label);
-    if (!spec.empty() && spec[0] == '#') {
-      std::string color(spec.begin() + 1, spec.end());
+    if (!markup.empty() && markup[0] == '#') {
+      std::string color(markup.begin() + 1, markup.end());
       segment.kind = LineSegment::Kind::kColored;
       segment.attr = parseStretchColor(color);
       segment.foregroundOnly = color.size() != 2;
       return segment;
     }
     segment.kind = LineSegment::Kind::kLink;
-    page_.links.push_back(parseLink(spec, columnBefore + 1, static_cast<int>(label.size())));
+    page_.links.push_back(parseLink(markup, columnBefore + 1, static_cast<int>(label.size())));
     return segment;
   }
 
   // #HH gives the whole attribute; #name only a foreground, shown on the
   // page's text background.
-  std::uint8_t parseStretchColor(const std::string& spec) const {
-    if (spec.size() == 2 && std::isxdigit(static_cast<unsigned char>(spec[0])) &&
-        std::isxdigit(static_cast<unsigned char>(spec[1])))
-      return static_cast<std::uint8_t>(std::stoi(spec, nullptr, 16));
-    std::optional<int> fg = colorNumber(spec);
-    if (!fg) fail("colour '#" + spec + "' is neither two hex digits nor a colour name");
+  std::uint8_t parseStretchColor(const std::string& markup) const {
+    if (markup.size() == 2 && std::isxdigit(static_cast<unsigned char>(markup[0])) &&
+        std::isxdigit(static_cast<unsigned char>(markup[1])))
+      return static_cast<std::uint8_t>(std::stoi(markup, nullptr, 16));
+    std::optional<int> fg = colorNumber(markup);
+    if (!fg) fail("colour '#" + markup + "' is neither two hex digits nor a colour name");
     return static_cast<std::uint8_t>(*fg);
   }
 
-  PageLink parseLink(const std::u32string& spec, int column, int length) const {
-    if (spec.size() < 3 || spec[1] != '>')
+  PageLink parseLink(const std::u32string& markup, int column, int length) const {
+    if (markup.size() < 3 || markup[1] != '>')
       fail("a link is written {text|K>target}: a hot key, '>', and a page name, a page number, next or back");
-    if (!isHotKey(spec[0]))
-      fail("hot key '" + std::string(1, static_cast<char>(spec[0] < 128 ? spec[0] : '?')) +
+    if (!isHotKey(markup[0]))
+      fail("hot key '" + std::string(1, static_cast<char>(markup[0] < 128 ? markup[0] : '?')) +
            "' is not a capital letter, a digit or one of : ; < = > ? @");
-    std::string target(spec.begin() + 2, spec.end());
+    std::string target(markup.begin() + 2, markup.end());
     PageLink link;
     link.lineNo = static_cast<int>(page_.lines.size()) + 1;
     link.column = column;
     link.length = length;
-    link.hotKey = static_cast<std::uint8_t>(spec[0]);
+    link.hotKey = static_cast<std::uint8_t>(markup[0]);
     link.sourceLine = lineNo_;
     if (target == "next") {
       link.target.kind = LinkTarget::Kind::kNextPage;
