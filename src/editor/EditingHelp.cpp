@@ -1,18 +1,13 @@
 #include "editor/EditingHelp.h"
 
 #include "console/OptionPanel.h"
+#include "console/PlacedText.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
 
 namespace lyra {
 
 namespace {
-
-struct PlacedText {
-  int row;
-  int column;
-  const char* text;
-};
 
 constexpr PlacedText kEditingHelpTexts[] = {
     {2, 28, "EDITING INSTRUCTIONS"},
@@ -40,7 +35,7 @@ constexpr PlacedText kEditingHelpTexts[] = {
 void showEditingHelp(Program& program) {
   Console& c = program.console;
   openPanel(program, 1, 5, 24, 75);
-  for (const PlacedText& t : kEditingHelpTexts) c.printAt(t.row, t.column, t.text);
+  printPlacedTexts(c, kEditingHelpTexts);
   c.waitKey();
   redrawWritingBox(program);
 }

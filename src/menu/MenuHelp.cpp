@@ -1,18 +1,13 @@
 #include "menu/MenuHelp.h"
 
 #include "console/OptionPanel.h"
+#include "console/PlacedText.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
 
 namespace lyra {
 
 namespace {
-
-struct PlacedText {
-  int row;
-  int column;
-  const char* text;
-};
 
 constexpr PlacedText kMenuHelpTexts[] = {
     {3, 22, "PROGRAM MENU INSTRUCTIONS SUMMARY"},
@@ -36,7 +31,7 @@ constexpr PlacedText kMenuHelpTexts[] = {
 void showMenuHelp(Program& program) {
   Console& c = program.console;
   openPanel(program, 2, 5, 22, 76);
-  for (const PlacedText& t : kMenuHelpTexts) c.printAt(t.row, t.column, t.text);
+  printPlacedTexts(c, kMenuHelpTexts);
   c.waitKey();
   redrawWritingBox(program);
 }
