@@ -119,6 +119,66 @@ TEST_F(ConsoleTest, LineInputEchoesEditsAndEnds) {
   EXPECT_EQ(console.cursorRow(), 8);
 }
 
+// Text placed by printText, printAt, lineInput and drawBox, and where each
+// leaves the cursor.
+TEST_F(ConsoleTest, CursorAfterEachOperation) {
+  struct Case {
+    const char* name;
+    int row, col;  // where the operation starts
+    std::string text;
+    int endRow, endCol;
+  };
+  const Case printTexts[] = {
+      {"short text", 5, 10, "abc", 5, 13},
+      {"empty text", 5, 10, "", 5, 10},
+      {"ends on column 80: the next row", 5, 71, "0123456789", 6, 1},
+      {"passes column 80: goes on below", 5, 79, "abcd", 6, 3},
+  };
+  for (const Case& c : printTexts) {
+    console.locate(c.row, c.col);
+    console.printText(c.text);
+    EXPECT_EQ(console.cursorRow(), c.endRow) << c.name;
+    EXPECT_EQ(console.cursorCol(), c.endCol) << c.name;
+  }
+  const Case printAts[] = {
+      {"short text", 5, 10, "abc", 6, 1},
+      {"empty text still ends the line", 5, 10, "", 6, 1},
+      {"ends on column 80: one row down only", 5, 71, "0123456789", 6, 1},
+      {"passes column 80", 5, 79, "abcd", 7, 1},
+  };
+  for (const Case& c : printAts) {
+    console.printAt(c.row, c.col, c.text);
+    EXPECT_EQ(console.cursorRow(), c.endRow) << c.name;
+    EXPECT_EQ(console.cursorCol(), c.endCol) << c.name;
+  }
+  console.drawBox(2, 70, 4, 80);
+  EXPECT_EQ(console.cursorRow(), 4) << "after the box's last row, not below it";
+  EXPECT_EQ(device.cell(5, 1).ch, ' ');
+  EXPECT_FALSE(device.cursor().visible);
+}
+
+TEST_F(ConsoleTest, LineInputWrapsAtColumn80AndBackspacesAcrossTheWrap) {
+  // Column 80 takes the h; i, j and k wrap to the next row, and five
+  // Backspaces go back over the wrap to the g.
+  device.type("abcdefghijk");
+  for (int i = 0; i < 5; ++i) device.key('\b');
+  device.type("X").key('\r');
+  console.locate(7, 70);
+  EXPECT_EQ(console.lineInput("Q? ", true), "abcdefX");
+  EXPECT_EQ(device.text(7, 70, 11), "Q? abcdefX ");
+  EXPECT_EQ(device.text(8, 1, 3), "   ") << "the wrapped characters were rubbed out";
+  EXPECT_EQ(console.cursorRow(), 7) << "stays on the input row";
+  EXPECT_EQ(console.cursorCol(), 80);
+
+  device.type(std::string(15, 'w')).key('\r');
+  console.locate(10, 70);
+  EXPECT_EQ(console.lineInput("", false), std::string(15, 'w'));
+  EXPECT_EQ(device.text(10, 70, 11), std::string(11, 'w'));
+  EXPECT_EQ(device.text(11, 1, 5), "wwww ");
+  EXPECT_EQ(console.cursorRow(), 12);
+  EXPECT_EQ(console.cursorCol(), 1);
+}
+
 TEST_F(ConsoleTest, LineInputKeepsAtMost255Characters) {
   device.type(std::string(300, 'q')).key('\r');
   console.locate(1, 1);

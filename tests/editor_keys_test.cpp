@@ -327,16 +327,20 @@ TEST(EditorKeys, FullPoemWarningComesAndGoes) {
   ProgramHarness h;
   h.setPoem(numberedLines(498));
   h.resume();
-  EXPECT_EQ(h.console.text(21, 10, 9), "All lines");
+  const std::string warning = "All lines are used.  Delete a line with F3 before writing more.";
+  const int length = static_cast<int>(warning.size());
+  EXPECT_EQ(h.console.text(21, 10, length), warning);
   EXPECT_EQ(h.console.attr(21, 10), 0x9A);  // blinking light green on blue
+  EXPECT_EQ(h.console.attr(21, 9 + length), 0x9A);
 
   ProgramHarness after;
   after.setPoem(numberedLines(498));
   after.console.keyCode(kKeyF3);
   after.resume();
   EXPECT_EQ(after.poem().lineCount, 497);
-  EXPECT_EQ(after.console.text(21, 10, 9), std::string(9, ' '));
+  EXPECT_EQ(after.console.text(21, 10, length), std::string(static_cast<std::size_t>(length), ' '));
   EXPECT_EQ(after.console.attr(21, 10), 0x07);
+  EXPECT_EQ(after.console.attr(21, 9 + length), 0x07);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(IntegrationOptions, MaxLinesBelowTheLineCountKeepsThePoemAndWarns) {
   EXPECT_EQ(h.poem().lineCount, 45);
   EXPECT_EQ(h.poem().lines[45], "line 45");
   EXPECT_TRUE(writingScreenShown(h));
-  const std::string warning = "All lines are used.  Delete a line with F3 before writing on.";
+  const std::string warning = "All lines are used.  Delete a line with F3 before writing more.";
   EXPECT_EQ(h.console.text(21, 10, static_cast<int>(warning.size())), warning);
   EXPECT_EQ(h.console.attr(21, 10), attributeOf(26, 1));
   // Typing is refused while the limit is reached.

@@ -96,6 +96,32 @@ TEST(WritingScreen, StartDirectoryAndDataFolder) {
   EXPECT_EQ(h.settings().programDir, h.dataDir.path().string() + "/");
 }
 
+// A file system that reports a chosen current directory.
+class ReportedDirectory : public PosixFileSystem {
+ public:
+  explicit ReportedDirectory(std::string dir) : dir_(std::move(dir)) {}
+  std::string currentDirectory() override { return dir_; }
+
+ private:
+  std::string dir_;
+};
+
+TEST(WritingScreen, DirectoriesTakeOneSeparator) {
+  struct Case {
+    const char* reported;
+    const char* startDrive;
+    const char* poemDir;
+  };
+  for (Case c : {Case{"/", "/", "/"}, Case{"/home/ann/poems", "/", "/home/ann/poems/"}}) {
+    ProgramHarness h;
+    ReportedDirectory files(c.reported);
+    h.usePlatform(h.console, files);
+    EXPECT_EQ(h.settings().startDir, c.reported);
+    EXPECT_EQ(h.settings().startDrive, c.startDrive) << c.reported;
+    EXPECT_EQ(h.settings().poemDir, c.poemDir) << c.reported;
+  }
+}
+
 TEST(WritingScreen, PageIndicatorFollowsPageLength) {
   struct Case {
     int line, pageLength, row, page;

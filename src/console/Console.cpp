@@ -96,8 +96,8 @@ void Console::putChar(std::uint8_t ch) {
 
 void Console::printText(std::string_view text) {
   for (unsigned char c : text) putChar(c);
-  // The cursor rests after the text; at the end of row 80 it waits there
-  // and the next character wraps.
+  // The cursor rests just after the text: after a text that ends on
+  // column 80 that is column 1 of the next row.
   if (col_ > kScreenCols && text.size() > 0) {
     col_ = 1;
     ++row_;

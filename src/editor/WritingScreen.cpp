@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kKeyLine =
     "Alt-Menu, F1-Help, F2-Rhymes, F3-Delete line, F4-Rhyme aids ON/OFF, F5-feet/line";
 constexpr const char* kFullWarning =
-    "All lines are used.  Delete a line with F3 before writing on.";
+    "All lines are used.  Delete a line with F3 before writing more.";
 constexpr int kFullWarningColor = 26;
 
 void paintIndicator(Program& program) {
