@@ -45,6 +45,11 @@ TEST(IntegrationViewer, ContentsPageInItsFrame) {
   EXPECT_EQ(c.cell(kFrameTop, kFrameLeft).attr, 0x1E);  // the contents page's own frame colour
   EXPECT_EQ(c.text(4, 21, 40), "LYRAFORM  -  INSTRUCTIONS AND POEM TUTOR");
   EXPECT_EQ(c.text(10, 7, 26), "1  Welcome and starting up");
+  // Around the window, the screen the menu cleared in its highlight colour.
+  for (auto [row, col] : {std::pair{1, 1}, std::pair{25, 80}}) {
+    EXPECT_EQ(c.cell(row, col).ch, ' ') << row << "," << col;
+    EXPECT_EQ(c.attr(row, col), 0x0F) << row << "," << col;
+  }
 }
 
 TEST(IntegrationViewer, HotKeyLeadsToItsPageAndEscGivesBackTheWritingScreen) {

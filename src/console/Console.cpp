@@ -36,6 +36,10 @@ void Console::setColors(int foreground, int background) {
 
 void Console::clearScreen() {
   setColors(7, 0);
+  clearScreenInCurrentColors();
+}
+
+void Console::clearScreenInCurrentColors() {
   Cell blank{' ', currentAttribute()};
   for (int row = 1; row <= kScreenRows; ++row)
     for (int col = 1; col <= kScreenCols; ++col) device_.setCell(row, col, blank);

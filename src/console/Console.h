@@ -31,6 +31,8 @@ class Console {
   std::uint8_t currentAttribute() const { return attributeOf(foreground_, background_); }
 
   void clearScreen();
+  // Blanks all 25 rows in the current colours, cursor to row 1, column 1.
+  void clearScreenInCurrentColors();
   void locate(int row, int col);
   void locate(int row, int col, bool visible);
   void locate(int row, int col, bool visible, int firstScanLine, int lastScanLine);

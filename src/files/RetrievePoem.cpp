@@ -18,18 +18,10 @@ constexpr int kFieldCol = 42;
 constexpr int kFieldWidth = 8;
 constexpr int kPromptCol = 30;
 
-// The whole screen blank in the current colours.
-void clearScreenInCurrentColors(Console& c) {
-  const Cell blank{' ', c.currentAttribute()};
-  for (int row = 1; row <= kScreenRows; ++row)
-    for (int col = 1; col <= kScreenCols; ++col) c.device().setCell(row, col, blank);
-  c.locate(1, 1);
-}
-
 void showPoemFiles(Program& program) {
   Console& c = program.console;
   c.setColors(program.settings.textColor, program.settings.backColor);
-  clearScreenInCurrentColors(c);
+  c.clearScreenInCurrentColors();
   c.printAt(1, 1, "Your current Directory and Files are:");
   c.locate(2, 1);
   printDirectoryListing(program, "*.POM");

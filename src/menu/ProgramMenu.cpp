@@ -65,8 +65,9 @@ void askToExit(Program& program) {
 void showInstruction(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
-  c.clearScreen();
-  c.setColors(15, 0);
+  // The bar's highlight colour is still current: the screen turns black
+  // in it.
+  c.clearScreenInCurrentColors();
   const std::string path = s.programDir + kDocumentName;
   // The installed document is read, never written: it is opened read-only
   // and shared, which also works where its reader may not write it.
