@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/KeyCodes.h"
@@ -43,20 +44,26 @@ TEST(IntegrationOptions, FilesPathMovesThePoemDirectoryAndSavesLandThere) {
 }
 
 TEST(IntegrationOptions, AMissingFolderShowsPathNotFoundAndKeepsThePoemDirectory) {
-  ProgramHarness h;
-  const std::string before = h.settings().poemDir;
-  h.setPoem({"kept"});
-  chooseFolderOnDriveC(h.console, h.poemDir.path().relative_path().string() + "/no such folder");
-  h.resume();
-  EXPECT_EQ(h.console.text(1, 1, 33), "***** ERROR *****  Path not found") << h.screen();
-  EXPECT_EQ(h.console.text(10, 1, 34), "Drive or Directory does not exist.");
-  EXPECT_EQ(h.settings().poemDir, before);
+  ProgramHarness probe;
+  // A drive letter typed as the folder is a name under drive C's root too.
+  const std::vector<std::string> missingFolders = {
+      probe.poemDir.path().relative_path().string() + "/no such folder", "d:"};
+  for (const std::string& folder : missingFolders) {
+    ProgramHarness h;
+    const std::string before = h.settings().poemDir;
+    h.setPoem({"kept"});
+    chooseFolderOnDriveC(h.console, folder);
+    h.resume();
+    EXPECT_EQ(h.console.text(1, 1, 33), "***** ERROR *****  Path not found") << folder << h.screen();
+    EXPECT_EQ(h.console.text(10, 1, 34), "Drive or Directory does not exist.") << folder;
+    EXPECT_EQ(h.settings().poemDir, before) << folder;
 
-  h.console.key(' ');  // now taken by the writing screen, not the error screen
-  h.console.alt().type("of").type("z").key(kKeyEnter);
-  h.resume();
-  EXPECT_EQ(h.settings().poemDir, before);
-  EXPECT_TRUE(writingScreenShown(h));
+    h.console.key(' ');  // now taken by the writing screen, not the error screen
+    h.console.alt().type("of").type("z").key(kKeyEnter);
+    h.resume();
+    EXPECT_EQ(h.settings().poemDir, before) << folder;
+    EXPECT_TRUE(writingScreenShown(h)) << folder;
+  }
 }
 
 TEST(IntegrationOptions, ExitMakesTheStartFolderCurrentAgain) {

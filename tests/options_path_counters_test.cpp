@@ -37,9 +37,11 @@ class DriveTreeFileSystem : public PosixFileSystem {
   }
   void changeDirectory(const std::string& path) override {
     calls.push_back("dir " + path);
-    std::string relative = path;
+    // "X:" names the drive; only the current one is asked for here.
+    std::string relative = path.size() >= 2 && path[1] == ':' ? path.substr(2) : path;
     for (char& ch : relative)
       if (ch == '\\') ch = '/';
+    relative.erase(0, relative.find_first_not_of('/'));
     std::error_code failed;
     std::filesystem::current_path(driveRoot_ / relative, failed);
     if (failed) throw ProgramError(ErrorKind::PathNotFound);
@@ -73,13 +75,15 @@ TEST(PoemPathScreen, DriveAndDirectoryAnswers) {
   };
   const std::vector<Case> cases = {
       {"Enter alone", "\r", {}, "", std::nullopt},
-      {"only the c of c:\\poems counts", "c:\\poems\r\r", {"drive C", "dir "}, "/", std::nullopt},
-      {"c then poems", "c\rpoems\r", {"drive C", "dir POEMS"}, "/POEMS", std::nullopt},
-      {"d then an empty directory", "D\r\r", {"drive D", "dir "}, "/home", std::nullopt},
+      {"only the c of c:\\poems counts", "c:\\poems\r\r", {"drive C", "dir C:\\"}, "/", std::nullopt},
+      {"c then poems", "c\rpoems\r", {"drive C", "dir C:\\POEMS"}, "/POEMS", std::nullopt},
+      {"d then an empty directory", "D\r\r", {"drive D", "dir D:\\"}, "/home", std::nullopt},
       {"e is a drive that is not there", "e\r", {"drive E"}, "", ErrorKind::DeviceUnavailable},
       {"f is no drive", "f\r", {}, "", std::nullopt},
       {"1 is no drive", "1\r", {}, "", std::nullopt},
-      {"missing directory", "c\rnosuch\r", {"drive C", "dir NOSUCH"}, "/", ErrorKind::PathNotFound},
+      {"missing directory", "c\rnosuch\r", {"drive C", "dir C:\\NOSUCH"}, "/", ErrorKind::PathNotFound},
+      {"a drive in the directory answer is a name on this drive", "c\rd:\r", {"drive C", "dir C:\\D:"},
+       "/", ErrorKind::PathNotFound},
   };
   for (const Case& c : cases) {
     PathHarness p;

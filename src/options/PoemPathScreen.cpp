@@ -20,7 +20,10 @@ std::string withTrailingSeparator(std::string dir, const std::string& separator)
 }
 
 // Drive first, then the directory on it, from the drive's root; a failure
-// of either is raised before poemDir changes.
+// of either is raised before poemDir changes. The root goes in front of the
+// answer, so that an answer naming a drive of its own ("D:...") is a
+// directory of this drive's root, which does not exist, and not a quiet
+// change of another drive's directory.
 void changeToDriveAndDirectory(Program& program, char drive) {
   Console& c = program.console;
   program.files.changeDrive(std::string(1, drive));
@@ -28,7 +31,7 @@ void changeToDriveAndDirectory(Program& program, char drive) {
   c.printAt(17, 8, "Enter a new directory, ie/ LYRAFORM/POEMS) - " + root);
   c.locate(17, 56);
   std::string directory = upperCased(c.lineInput("", false));
-  program.files.changeDirectory(directory);
+  program.files.changeDirectory(root + directory);
 }
 
 }  // namespace
