@@ -310,20 +310,25 @@ TEST_F(Navigation, PastTheLastPageComesPageOne) {
 }
 
 TEST_F(Navigation, FollowingALinkFlashesItFourTicks) {
-  long long before = h.console.now();
-  h.console.key('\r');
-  ASSERT_TRUE(view().stillOpen);
-  EXPECT_GE(h.console.now() - before, 4 * 10000 / 182);
-  EXPECT_EQ(firstRow(), "Page 2 next ");
+  // Keys typed ahead of the flash wait for it; they do not cut it short.
+  for (int typedAhead : {0, 1, 3}) {
+    test::ProgramHarness run;
+    run.console.key('\r');
+    for (int i = 0; i < typedAhead; ++i) run.console.extended(104);  // Alt+F1 does nothing
+    long long before = run.console.now();
+    ASSERT_TRUE(test::viewDocument(*run.program, test::installDocument(run.dataDir, book())).stillOpen);
+    EXPECT_GE(run.console.now() - before, 4 * 10000 / 182) << typedAhead;
+    EXPECT_EQ(run.console.text(4, 6, 12), "Page 2 next ") << typedAhead;
+  }
 }
 
-// A console that notes the attribute of one cell at every wait, to see the
-// flash step by step.
+// A console that notes the attribute of one cell at every timed sleep, to
+// see the flash step by step.
 class FlashWatcher : public VirtualConsole {
  public:
-  void waitForInput(int timeoutMs) override {
-    if (timeoutMs >= 0) seen.push_back(attr(4, 13));
-    VirtualConsole::waitForInput(timeoutMs);
+  void sleepFor(int ms) override {
+    seen.push_back(attr(4, 13));
+    VirtualConsole::sleepFor(ms);
   }
   std::vector<int> seen;
 };
@@ -334,7 +339,7 @@ TEST(LinkFlash, ShowsLinkSelectedLinkSelected) {
   UnavailablePrinter printer;
   test::TempDir data;
   Program program(Platform{console, files, printer, data.path().string()});
-  console.key('\r');
+  console.key('\r').key(27);  // Esc typed ahead: the flash still runs its course
   test::viewDocument(program, test::installDocument(data, book()));
   // Page 1's link "next" starts at screen column 5 + 8.
   ASSERT_GE(console.seen.size(), 4u);

@@ -119,6 +119,12 @@ TEST_F(ScreenServices, WaitTicksLetsTheTimerTick) {
   long long start = console.ticks();
   screen.waitTicks(4);
   EXPECT_GE(console.ticks() - start, 4);
+  // A key waiting to be read does not shorten the wait, and stays queued.
+  console.key('x');
+  start = console.ticks();
+  screen.waitTicks(3);
+  EXPECT_GE(console.ticks() - start, 3);
+  EXPECT_TRUE(console.keyPending());
   long long now = console.now();
   screen.waitTicks(0);
   screen.waitTicks(-3);

@@ -64,6 +64,12 @@ class ConsoleDevice {
   // must sample the Alt key return after a short time even with no limit.
   virtual void waitForInput(int timeoutMs) = 0;
 
+  // Lets `ms` milliseconds pass whatever comes in: keys pressed meanwhile
+  // stay queued for the next takeKey. The display is brought up to date
+  // first. For timed effects that must last their time even when keys
+  // were typed ahead.
+  virtual void sleepFor(int ms) = 0;
+
   // Milliseconds on a steady clock; 18.2 ticks of the PC timer a second.
   virtual long long millis() = 0;
   long long ticks() { return millis() * 182 / 10000; }

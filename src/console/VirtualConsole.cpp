@@ -96,6 +96,11 @@ void VirtualConsole::waitForInput(int timeoutMs) {
   now_ += timeoutMs;
 }
 
+void VirtualConsole::sleepFor(int ms) {
+  ++presents_;
+  if (ms > 0) now_ += ms;
+}
+
 void VirtualConsole::bell() { sounds_.push_back({0, 0, now_}); }
 
 void VirtualConsole::tone(int frequency, int ticks) { sounds_.push_back({frequency, ticks, now_}); }

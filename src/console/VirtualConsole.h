@@ -50,6 +50,7 @@ class VirtualConsole : public ConsoleDevice {
   bool keyPending() override;
   bool altHeld() override;
   void waitForInput(int timeoutMs) override;
+  void sleepFor(int ms) override;
   long long millis() override { return now_; }
   void bell() override;
   void tone(int frequency, int ticks) override;

@@ -132,15 +132,11 @@ void ViewerScreen::hideCursor() {
 
 void ViewerScreen::waitTicks(int ticks) {
   if (ticks <= 0) return;
-  long long start = device_.ticks();
-  while (device_.ticks() - start < ticks) {
-    long long before = device_.millis();
-    long long wantedMs = ((start + ticks) * 10000 + 181) / 182 - before;
-    device_.waitForInput(static_cast<int>(std::max(1LL, wantedMs)));
-    // A device may return at once while a key is waiting; then no time can
-    // pass here without spinning, and the rest of the wait is given up.
-    if (device_.millis() == before && device_.keyPending()) return;
-  }
+  const long long target = device_.ticks() + ticks;
+  // The first millisecond at which the timer shows the target tick.
+  const long long targetMs = (target * 10000 + 181) / 182;
+  while (device_.ticks() < target)
+    device_.sleepFor(static_cast<int>(std::max(1LL, targetMs - device_.millis())));
 }
 
 }  // namespace lyra

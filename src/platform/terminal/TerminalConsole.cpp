@@ -289,6 +289,17 @@ void TerminalConsole::waitForInput(int timeoutMs) {
   }
 }
 
+// Input is left unread in the terminal meanwhile; only a signal or a hang-up
+// cuts the sleep short, and those end or suspend the run as in any wait.
+void TerminalConsole::sleepFor(int ms) {
+  handleSignals();
+  present();
+  const long long deadline = steadyMillis() + ms;
+  for (long long left = ms; left > 0; left = deadline - steadyMillis()) {
+    if (waitForSignal(static_cast<int>(left))) present();
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Signals
 

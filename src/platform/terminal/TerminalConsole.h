@@ -35,6 +35,7 @@ class TerminalConsole : public ConsoleDevice {
   bool keyPending() override;
   bool altHeld() override;
   void waitForInput(int timeoutMs) override;
+  void sleepFor(int ms) override;
   long long millis() override;
   void bell() override;
   void tone(int frequency, int ticks) override;
