@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "core/ErrorKind.h"
 
@@ -48,6 +49,24 @@ void closeIfOpen(int& fd) noexcept {
 
 // An unnamed temporary file for the client's messages: unlike a pipe it
 // can never fill up and stall the client.
+// A descriptor closed when it goes out of scope, unless released.
+class OwnedDescriptor {
+ public:
+  explicit OwnedDescriptor(int fd) : fd_(fd) {}
+  ~OwnedDescriptor() { reset(); }
+  OwnedDescriptor(const OwnedDescriptor&) = delete;
+  OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  void reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
 int openMessagesFile() {
   std::FILE* file = std::tmpfile();
   if (!file) throw ProgramError(ErrorKind::DeviceUnavailable, "no temporary file for the spooler");
@@ -89,21 +108,16 @@ std::vector<std::string> SpoolerPrinter::clientArguments() const {
 
 void SpoolerPrinter::startClient() {
   int jobPipe[2];
-  int execPipe[2];  // carries errno when the client cannot be started
   if (::pipe2(jobPipe, O_CLOEXEC) != 0)
     throw ProgramError(ErrorKind::DeviceUnavailable, "no pipe for the spooler");
-  if (::pipe2(execPipe, O_CLOEXEC) != 0) {
-    ::close(jobPipe[0]);
-    ::close(jobPipe[1]);
+  OwnedDescriptor jobRead(jobPipe[0]);
+  OwnedDescriptor jobWrite(jobPipe[1]);
+  int execPipe[2];  // carries errno when the client cannot be started
+  if (::pipe2(execPipe, O_CLOEXEC) != 0)
     throw ProgramError(ErrorKind::DeviceUnavailable, "no pipe for the spooler");
-  }
-  int messagesFd = -1;
-  try {
-    messagesFd = openMessagesFile();
-  } catch (...) {
-    for (int fd : {jobPipe[0], jobPipe[1], execPipe[0], execPipe[1]}) ::close(fd);
-    throw;
-  }
+  OwnedDescriptor execRead(execPipe[0]);
+  OwnedDescriptor execWrite(execPipe[1]);
+  OwnedDescriptor messages(openMessagesFile());
 
   // Everything the child needs is made before the fork: after it, the
   // child only moves descriptors and starts the client.
@@ -115,44 +129,37 @@ void SpoolerPrinter::startClient() {
   pid_t pid = ::fork();
   if (pid == 0) {
     int nullFd = ::open("/dev/null", O_WRONLY);
-    ::dup2(jobPipe[0], STDIN_FILENO);
+    ::dup2(jobRead.get(), STDIN_FILENO);
     if (nullFd >= 0) ::dup2(nullFd, STDOUT_FILENO);
-    ::dup2(messagesFd, STDERR_FILENO);
+    ::dup2(messages.get(), STDERR_FILENO);
     ::execvpe(argv[0], argv.data(), envp.data());
     int failure = errno;
-    ssize_t ignored = ::write(execPipe[1], &failure, sizeof failure);
+    ssize_t ignored = ::write(execWrite.get(), &failure, sizeof failure);
     (void)ignored;
     ::_exit(127);
   }
   int forkError = errno;
-  ::close(jobPipe[0]);
-  ::close(execPipe[1]);
-  if (pid < 0) {
-    ::close(jobPipe[1]);
-    ::close(execPipe[0]);
-    ::close(messagesFd);
-    throw ProgramError(ErrorKind::DeviceUnavailable, std::strerror(forkError));
-  }
+  jobRead.reset();
+  execWrite.reset();
+  if (pid < 0) throw ProgramError(ErrorKind::DeviceUnavailable, std::strerror(forkError));
 
   int execFailure = 0;
   ssize_t got;
   do {
-    got = ::read(execPipe[0], &execFailure, sizeof execFailure);
+    got = ::read(execRead.get(), &execFailure, sizeof execFailure);
   } while (got < 0 && errno == EINTR);
-  ::close(execPipe[0]);
+  execRead.reset();
   if (got > 0) {
     int status;
     ::waitpid(pid, &status, 0);
-    ::close(jobPipe[1]);
-    ::close(messagesFd);
     throw ProgramError(ErrorKind::DeviceUnavailable,
                        client_ + " cannot be started: " + std::strerror(execFailure));
   }
 
-  ::fcntl(jobPipe[1], F_SETFL, ::fcntl(jobPipe[1], F_GETFL) | O_NONBLOCK);
+  ::fcntl(jobWrite.get(), F_SETFL, ::fcntl(jobWrite.get(), F_GETFL) | O_NONBLOCK);
   pid_ = pid;
-  jobFd_ = jobPipe[1];
-  messagesFd_ = messagesFd;
+  jobFd_ = jobWrite.release();
+  messagesFd_ = messages.release();
   clientStoppedReading_ = false;
 }
 
