@@ -136,8 +136,23 @@ void Console::pause(int seconds) {
   }
 }
 
-void Console::waitKey() {
-  while (!device_.takeKey()) device_.waitForInput(-1);
+void Console::waitKey() { waitKeyPress(); }
+
+RawKey Console::waitKeyPress() {
+  for (;;) {
+    if (std::optional<RawKey> key = device_.takeKey()) return *key;
+    device_.waitForInput(-1);
+  }
+}
+
+char Console::waitCharacterKey() {
+  const RawKey key = waitKeyPress();
+  return key.extended() ? '\0' : static_cast<char>(key.byte);
+}
+
+char Console::waitAnswerKey() {
+  const char ch = waitCharacterKey();
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
 KeyCode Console::readKey() {

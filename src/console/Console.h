@@ -53,6 +53,13 @@ class Console {
   void tone(int frequency, int ticks);
   void pause(int seconds);
   void waitKey();
+  // One key press, not echoed, taken whole (an extended key is one press).
+  RawKey waitKeyPress();
+  // The character of the next key press as typed; 0 for an extended key.
+  char waitCharacterKey();
+  // The same, upper-cased when it is a letter a to z: the answer to a
+  // one-key question.
+  char waitAnswerKey();
   std::string lineInput(std::string_view prompt, bool stayOnLine);
   KeyCode readKey();
 

@@ -1,6 +1,5 @@
 #include "core/Program.h"
 
-#include <cctype>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -87,10 +86,7 @@ void showStartupScreen(Program& program) {
   c.printAt(10, 32, "THE LYRAFORM");
   c.printAt(11, 34, "Version 1.0");
   c.printAt(21, 13, "Press M for Monochrome.  Press any other key for color.");
-  ConsoleDevice& device = c.device();
-  std::optional<RawKey> key;
-  while (!(key = device.takeKey())) device.waitForInput(-1);
-  program.settings.monochrome = !key->extended() && std::toupper(key->byte) == 'M';
+  program.settings.monochrome = c.waitAnswerKey() == 'M';
   c.clearScreen();
 }
 

@@ -22,7 +22,7 @@ bool confirmDeletion(Program& program) {
   c.setColors(kQuestionColor, kQuestionBackground);
   c.printAt(kRow, kCol, "Delete " + program.settings.fileName + " ? (Y/N)");
   c.locate(kRow, kAnswerCol);
-  return readAnswerKey(c) == 'Y';
+  return c.waitAnswerKey() == 'Y';
 }
 
 void deleteCurrentPoemFile(Program& program) {

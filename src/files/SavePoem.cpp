@@ -31,7 +31,7 @@ bool confirmOverwrite(Program& program) {
   c.printAt(9, 10, "Proceeding will over-write your previous version of");
   c.printAt(10, 10, "this file, unless you change the file name.");
   c.printAt(12, 10, "Continue and save the current screen as a file? (Y/N)");
-  return readAnswerKey(c) == 'Y';
+  return c.waitAnswerKey() == 'Y';
 }
 
 // Enter keeps the name and so does a name over eight characters, silently.

@@ -7,7 +7,6 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
-#include "menu/AnswerKey.h"
 
 namespace lyra {
 
@@ -52,7 +51,7 @@ void exitProgram(Program& program) {
   openPanel(program, 12, 15, 19, 65);
   c.printAt(13, 22, "Save your current file? (Y/N)");
   // Saving is the default: only N leaves the poem unsaved.
-  if (answerKey(c) != 'N') saveOnTheWayOut(program);
+  if (c.waitAnswerKey() != 'N') saveOnTheWayOut(program);
   c.printAt(17, 18, "Exiting to DOS");
   c.printAt(18, 18, "Thank you for using the LYRAFORM program.");
   c.pause(1);

@@ -9,7 +9,6 @@
 #include "files/NewPoem.h"
 #include "files/RetrievePoem.h"
 #include "files/SavePoem.h"
-#include "menu/AnswerKey.h"
 #include "menu/ExitProgram.h"
 #include "menu/MenuHelp.h"
 #include "options/OptionsMenu.h"
@@ -55,7 +54,7 @@ void askToExit(Program& program) {
   c.setColors(27, 1);
   c.printAt(21, 28, "Exit the program? (Y/N) ");
   c.locate(21, 50);
-  const char answer = answerKey(c);
+  const char answer = c.waitAnswerKey();
   c.setColors(7, 0);
   c.locate(21, 28);
   c.printText(std::string(25, ' '));

@@ -1,7 +1,6 @@
 // The colours screen: shows itself in the colours as they are and changes
 // one of them per round until the writer leaves with another key.
 
-#include <optional>
 
 #include "console/OptionPanel.h"
 #include "core/Program.h"
@@ -27,16 +26,6 @@ void drawColorsScreen(Program& program) {
   c.printAt(18, 7, "Enter the letter T, B or L to change the Text, Background or box Lines");
 }
 
-// One key, not echoed, upper-cased; an extended key is no letter.
-char takeLetter(Console& console) {
-  ConsoleDevice& device = console.device();
-  std::optional<RawKey> key;
-  while (!(key = device.takeKey())) device.waitForInput(-1);
-  if (key->extended()) return 0;
-  char ch = static_cast<char>(key->byte);
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
 // Every answer counts, the empty one too: it reads as 0, black.
 void storeColorAnswer(int& color, const std::string& answer) {
   int code = roundEven(entryValue(answer));
@@ -50,7 +39,7 @@ void editColors(Program& program) {
   Settings& s = program.settings;
   for (;;) {
     drawColorsScreen(program);
-    char letter = takeLetter(c);
+    char letter = c.waitAnswerKey();
     if (letter != 'T' && letter != 'B' && letter != 'L') return;
     c.printAt(20, 4, std::string(74, ' '));
     c.locate(20, 7);

@@ -5,7 +5,6 @@
 
 #include "console/ClippedText.h"
 #include "core/Program.h"
-#include "rhyme/FinderKey.h"
 #include "rhyme/RhymeList.h"
 
 namespace lyra {
@@ -104,7 +103,7 @@ void searchRhymeList(Program& program) {
     showGroupList(program, list);
     const std::vector<std::string> found = findGroup(list, searchPattern(askSearchLetters(program)));
     showResult(program, found);
-    char answer = waitForCharacter(c);
+    char answer = c.waitCharacterKey();
     if (answer >= 'a' && answer <= 'z') answer = static_cast<char>(answer - 'a' + 'A');
     if (answer == 'S') keepRhymeWords(program, static_cast<int>(found.size()));
     if (answer != 'Y') break;

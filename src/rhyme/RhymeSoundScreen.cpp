@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Program.h"
-#include "rhyme/FinderKey.h"
 #include "rhyme/RhymeSearchScreen.h"
 #include "rhyme/VowelSounds.h"
 
@@ -68,7 +67,7 @@ void chooseRhymeSound(Program& program) {
   Console& c = program.console;
   RhymeQuery& query = program.rhymeQuery;
   drawTypeQuestion(program);
-  const char typeKey = waitForCharacter(c);
+  const char typeKey = c.waitCharacterKey();
   query.rhymeType = std::string(1, typeKey);
   if (!isRhymeTypeDigit(typeKey)) {
     c.clearScreen();
