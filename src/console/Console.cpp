@@ -1,4 +1,5 @@
 #include "console/Console.h"
+#include "core/AsciiCase.h"
 
 #include <cmath>
 #include <cstdio>
@@ -151,8 +152,7 @@ char Console::waitCharacterKey() {
 }
 
 char Console::waitAnswerKey() {
-  const char ch = waitCharacterKey();
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+  return upperAscii(waitCharacterKey());
 }
 
 KeyCode Console::readKey() {

@@ -8,6 +8,7 @@
 
 #include "core/ErrorKind.h"
 #include "core/Program.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -25,13 +26,12 @@ bool isIgnoredInNumber(char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; 
 
 bool isDecimalDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 // The value of a digit in the given base, or -1 when it is none.
 int digitValue(char ch, int base) {
   int value = -1;
   if (isDecimalDigit(ch)) value = ch - '0';
-  else if (upper(ch) >= 'A' && upper(ch) <= 'F') value = upper(ch) - 'A' + 10;
+  else if (upperAscii(ch) >= 'A' && upperAscii(ch) <= 'F') value = upperAscii(ch) - 'A' + 10;
   return value < base ? value : -1;
 }
 
@@ -40,10 +40,10 @@ int digitValue(char ch, int base) {
 double basedValue(const std::string& text) {
   std::size_t pos = 1;
   int base = 8;
-  if (pos < text.size() && upper(text[pos]) == 'H') {
+  if (pos < text.size() && upperAscii(text[pos]) == 'H') {
     base = 16;
     ++pos;
-  } else if (pos < text.size() && upper(text[pos]) == 'O') {
+  } else if (pos < text.size() && upperAscii(text[pos]) == 'O') {
     ++pos;
   } else if (pos >= text.size() || !isDecimalDigit(text[pos])) {
     return 0;
@@ -73,7 +73,7 @@ std::string decimalToken(const std::string& text, bool& exponentNegative) {
   }
   if (!anyDigit) return {};
   exponentNegative = false;
-  if (pos < text.size() && (upper(text[pos]) == 'E' || upper(text[pos]) == 'D')) {
+  if (pos < text.size() && (upperAscii(text[pos]) == 'E' || upperAscii(text[pos]) == 'D')) {
     std::string exponent = "e";
     std::size_t at = pos + 1;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {

@@ -1,24 +1,17 @@
 #include "menu/ExitProgram.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
 namespace {
 
 constexpr const char* kWorkFileName = "WORKFILE";
-
-std::string upperCased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return text;
-}
 
 // A poem still called WORKFILE may be given its own name on the way out.
 void offerNewName(Program& program) {
@@ -30,7 +23,7 @@ void offerNewName(Program& program) {
   c.printText(std::string(8, ' '));
   c.setColors(s.textColor, s.backColor);
   c.locate(15, 24);
-  const std::string answer = upperCased(c.lineInput("enter a new file name - ", false));
+  const std::string answer = upperCasedAscii(c.lineInput("enter a new file name - ", false));
   if (!answer.empty()) s.fileName = answer;
 }
 

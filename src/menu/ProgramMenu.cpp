@@ -1,6 +1,5 @@
 #include "menu/ProgramMenu.h"
 
-#include <cctype>
 #include <string>
 
 #include "core/Program.h"
@@ -14,6 +13,7 @@
 #include "options/OptionsMenu.h"
 #include "print/PrintPoem.h"
 #include "viewer/Viewer.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -102,7 +102,7 @@ void runProgramMenu(Program& program) {
   c.pause(1);
   const KeyCode key = c.readKey();
   // Extended keys, and Alt still held after the pause, choose nothing.
-  if (key >= 0 && key <= 255) runCommand(program, static_cast<char>(std::toupper(key)));
+  if (key >= 0 && key <= 255) runCommand(program, upperAscii(static_cast<char>(key)));
   redrawWritingBox(program);
 }
 

@@ -9,6 +9,7 @@
 #include "options/PathAndCounters.h"
 #include "options/PrinterSettings.h"
 #include "options/ScreenSettings.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -67,8 +68,7 @@ char readMenuLetter(Program& program) {
   c.pause(1);
   KeyCode key = c.readKey();
   if (key < 0 || key > 255) return 0;
-  char letter = static_cast<char>(key);
-  return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  return upperAscii(static_cast<char>(key));
 }
 
 const MenuItem* chosenItem(const Menu& menu, char letter) {

@@ -5,6 +5,7 @@
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
 #include "options/SettingPrompt.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -30,7 +31,7 @@ void changeToDriveAndDirectory(Program& program, char drive) {
   std::string root = std::string(1, drive) + ":\\";
   c.printAt(17, 8, "Enter a new directory, ie/ LYRAFORM/POEMS) - " + root);
   c.locate(17, 56);
-  std::string directory = upperCased(c.lineInput("", false));
+  std::string directory = upperCasedAscii(c.lineInput("", false));
   program.files.changeDirectory(root + directory);
 }
 
@@ -49,7 +50,7 @@ void editPoemPath(Program& program) {
   c.locate(16, 8);
   std::string answer = c.lineInput("Enter Disk Drive ", false);
   if (!answer.empty()) {
-    char drive = upperCased(answer.substr(0, 1))[0];
+    char drive = upperCasedAscii(answer.substr(0, 1))[0];
     if (isDriveLetter(drive)) changeToDriveAndDirectory(program, drive);
   }
   program.settings.poemDir =

@@ -8,6 +8,7 @@
 #include "core/Program.h"
 #include "options/PrinterSettings.h"
 #include "options/SettingPrompt.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -46,7 +47,7 @@ void editPrintStyle(Program& program) {
   c.printAt(17, 7, "Enter a new Font style.");
   c.locate(19, 18);
   // The whole answer counts, blanks included: " BOLD" is no style.
-  std::string answer = upperCased(c.lineInput("Enter a new Font style (Type S, B or I) - ", false));
+  std::string answer = upperCasedAscii(c.lineInput("Enter a new Font style (Type S, B or I) - ", false));
   for (const StyleAnswer& accepted : kStyleAnswers) {
     if (answer == accepted.answer) {
       s.printStyle = accepted.style;

@@ -19,10 +19,5 @@ std::optional<double> askValue(Program& program, int row, int col, std::string_v
   return entryValue(answer);
 }
 
-std::string upperCased(std::string text) {
-  for (char& ch : text)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return text;
-}
 
 }  // namespace lyra

@@ -17,7 +17,4 @@ std::string valueLine(std::string_view before, double value, std::string_view af
 // (Enter alone) is no value, anything else the answer's number.
 std::optional<double> askValue(Program& program, int row, int col, std::string_view prompt);
 
-// Only a to z change.
-std::string upperCased(std::string text);
-
 }  // namespace lyra

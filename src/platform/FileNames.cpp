@@ -22,8 +22,6 @@ bool isNamePart(std::string_view part, std::size_t maxLength) {
   return true;
 }
 
-char upperCasedAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 bool isPlainFileName(std::string_view name) {
@@ -38,16 +36,11 @@ void requirePlainFileName(std::string_view name) {
     throw ProgramError(ErrorKind::BadFileName, "not a plain file name: " + std::string(name));
 }
 
-std::string upperCasedAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = upperCasedAscii(c);
-  return out;
-}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (upperCasedAscii(a[i]) != upperCasedAscii(b[i])) return false;
+    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
   return true;
 }
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/AsciiCase.h"
+
 namespace lyra {
 
 // A name the program may open by itself in the current directory: a base of
@@ -13,9 +15,6 @@ bool isPlainFileName(std::string_view name);
 
 // Raises kind 64 (bad file name) unless the name is plain.
 void requirePlainFileName(std::string_view name);
-
-// Letters a to z upper-cased; every other byte as it is.
-std::string upperCasedAscii(std::string_view text);
 
 // Equal when they differ only in the case of the letters a to z.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

@@ -1,4 +1,5 @@
 #include "rhyme/RhymeList.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -6,8 +7,6 @@ namespace {
 
 // Only the letters A-Z and a-z change case; other bytes (code page 437
 // letters among them) stay as they are.
-char lowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-char upperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "console/ClippedText.h"
 #include "core/Program.h"
 #include "rhyme/RhymeList.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -14,12 +15,6 @@ namespace {
 constexpr std::size_t kLabelsPerColumn = 20;
 constexpr int kLabelColumnStep = 7;
 constexpr std::size_t kMostRhymeWords = 76;
-
-std::string lowerCase(std::string text) {
-  for (char& ch : text)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return text;
-}
 
 RhymeList loadRhymeList(Program& program) {
   const RhymeQuery& query = program.rhymeQuery;
@@ -37,7 +32,7 @@ void showGroupList(Program& program, const RhymeList& list) {
   c.setColors(s.lineColor, s.backColor);
   c.drawBox(1, 1, 24, groupCount < 80 ? 30 : 37);
   c.setColors(s.textColor, s.backColor);
-  c.printAt(2, 5, "Search Letters for (" + lowerCase(program.rhymeQuery.rhymeSound) + ")");
+  c.printAt(2, 5, "Search Letters for (" + lowerCasedAscii(program.rhymeQuery.rhymeSound) + ")");
   for (std::size_t i = 0; i < groupCount; ++i) {
     const int row = 3 + static_cast<int>(i % kLabelsPerColumn);
     const int col = 3 + kLabelColumnStep * static_cast<int>(i / kLabelsPerColumn);
@@ -103,8 +98,7 @@ void searchRhymeList(Program& program) {
     showGroupList(program, list);
     const std::vector<std::string> found = findGroup(list, searchPattern(askSearchLetters(program)));
     showResult(program, found);
-    char answer = c.waitCharacterKey();
-    if (answer >= 'a' && answer <= 'z') answer = static_cast<char>(answer - 'a' + 'A');
+    const char answer = c.waitAnswerKey();
     if (answer == 'S') keepRhymeWords(program, static_cast<int>(found.size()));
     if (answer != 'Y') break;
   }

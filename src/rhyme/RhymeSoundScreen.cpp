@@ -5,6 +5,7 @@
 #include "core/Program.h"
 #include "rhyme/RhymeSearchScreen.h"
 #include "rhyme/VowelSounds.h"
+#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -55,10 +56,7 @@ std::string askVowelSound(Program& program) {
   Console& c = program.console;
   c.printAt(22, 25, "Enter the non-capitalized letters of");
   c.locate(23, 25);
-  std::string answer = c.lineInput("the rhyming vowel sound desired - ", false);
-  for (char& ch : answer)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return answer;
+  return upperCasedAscii(c.lineInput("the rhyming vowel sound desired - ", false));
 }
 
 }  // namespace
