@@ -3,14 +3,14 @@
 #include <filesystem>
 
 #include "editor/AutoSave.h"
-#include "support/CommandRunner.h"
+#include "support/ScreenRun.h"
 
 namespace lyra {
 namespace {
 
-using test::Ended;
+using test::ScreenEnd;
 using test::ProgramHarness;
-using test::runCommand;
+using test::runScreen;
 
 // The editor counts a character, then places it.
 void typeCounted(ProgramHarness& h, const std::string& text) {
@@ -59,8 +59,8 @@ TEST(AutoSave, FailedSaveShowsTheNoticeAndStillStartsTheCountAgain) {
   std::filesystem::current_path(h.poemDir.path() / "gone");
   std::filesystem::remove(h.poemDir.path() / "gone");
   h.program->typedCount = 2;
-  auto outcome = runCommand(h, countTypedCharacter);
-  EXPECT_EQ(outcome.ended, Ended::Failed);
+  auto outcome = runScreen(h, countTypedCharacter);
+  EXPECT_EQ(outcome.end, ScreenEnd::Failed);
   EXPECT_EQ(outcome.kind, ErrorKind::PathNotFound);
   EXPECT_EQ(h.program->typedCount, 0);
   EXPECT_EQ(h.console.text(15, 20, 42), "Automatically saving your file as WORKFILE");

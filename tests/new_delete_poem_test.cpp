@@ -3,14 +3,14 @@
 #include "console/Console.h"
 #include "files/DeletePoem.h"
 #include "files/NewPoem.h"
-#include "support/CommandRunner.h"
+#include "support/ScreenRun.h"
 
 namespace lyra {
 namespace {
 
-using test::Ended;
+using test::ScreenEnd;
 using test::ProgramHarness;
-using test::runCommand;
+using test::runScreen;
 
 void startWithPoem(ProgramHarness& h, const std::string& name) {
   h.setPoem({"first line", "second line"});
@@ -40,7 +40,7 @@ TEST(NewPoem, YesClearsThePoemAndTouchesNoFile) {
   startWithPoem(h, "MYPOEM");
   h.settings().screenWidth = 60;
   h.console.key('y');
-  EXPECT_EQ(runCommand(h, newPoem).ended, Ended::Returned);
+  EXPECT_EQ(runScreen(h, newPoem).end, ScreenEnd::Returned);
   expectEmptyPoem(h);
   EXPECT_EQ(h.settings().screenWidth, 60);
   EXPECT_EQ(h.poemDir.read("MYPOEM.POM"), "on disk\r\n");
@@ -50,7 +50,7 @@ TEST(NewPoem, AnyOtherKeyChangesNothing) {
   ProgramHarness h;
   startWithPoem(h, "MYPOEM");
   h.console.key('x');
-  runCommand(h, newPoem);
+  runScreen(h, newPoem);
   expectPoemKept(h, "MYPOEM");
 }
 
@@ -59,7 +59,7 @@ TEST(DeletePoem, YesTwiceDeletesTheFileThenClearsThePoem) {
   h.poemDir.write("MYPOEM.POM", "on disk\r\n");
   startWithPoem(h, "MYPOEM");
   h.console.type("YY");
-  EXPECT_EQ(runCommand(h, deletePoem).ended, Ended::ScriptRanOut);  // waiting for any key
+  EXPECT_EQ(runScreen(h, deletePoem).end, ScreenEnd::ScriptRanOut);  // waiting for any key
   EXPECT_FALSE(h.poemDir.exists("MYPOEM.POM"));
   expectEmptyPoem(h);
   EXPECT_EQ(h.console.text(21, 28, 25), "Press any key to continue");
@@ -74,7 +74,7 @@ TEST(DeletePoem, SecondQuestionStaysUntilOverprinted) {
   h.poemDir.write("MYPOEM.POM", "");
   startWithPoem(h, "MYPOEM");
   h.console.key('Y');
-  runCommand(h, deletePoem);
+  runScreen(h, deletePoem);
   EXPECT_EQ(h.console.text(21, 28, 21), "Delete MYPOEM ? (Y/N)");
   EXPECT_EQ(h.console.cursor().col, 50);
 }
@@ -84,7 +84,7 @@ TEST(DeletePoem, NoAtTheSecondQuestionStillAsksForAKey) {
   h.poemDir.write("MYPOEM.POM", "on disk\r\n");
   startWithPoem(h, "MYPOEM");
   h.console.type("Yn");
-  EXPECT_EQ(runCommand(h, deletePoem).ended, Ended::ScriptRanOut);
+  EXPECT_EQ(runScreen(h, deletePoem).end, ScreenEnd::ScriptRanOut);
   EXPECT_EQ(h.console.text(21, 28, 25), "Press any key to continue");
   EXPECT_TRUE(h.poemDir.exists("MYPOEM.POM"));
   expectPoemKept(h, "MYPOEM");
@@ -95,7 +95,7 @@ TEST(DeletePoem, FullRunEndsWithTheRowBlank) {
   h.poemDir.write("MYPOEM.POM", "");
   startWithPoem(h, "MYPOEM");
   h.console.type("Yn ");
-  EXPECT_EQ(runCommand(h, deletePoem).ended, Ended::Returned);
+  EXPECT_EQ(runScreen(h, deletePoem).end, ScreenEnd::Returned);
   EXPECT_EQ(h.console.text(21, 28, 25), std::string(25, ' '));
   EXPECT_EQ(h.console.attr(21, 28), 0x07);
   EXPECT_TRUE(h.poemDir.exists("MYPOEM.POM"));
@@ -107,7 +107,7 @@ TEST(DeletePoem, WorkFileIsNeverDeleted) {
   startWithPoem(h, "WORKFILE");
   h.console.type("YY");
   const long long before = h.console.now();
-  EXPECT_EQ(runCommand(h, deletePoem).ended, Ended::ScriptRanOut);
+  EXPECT_EQ(runScreen(h, deletePoem).end, ScreenEnd::ScriptRanOut);
   EXPECT_EQ(h.console.now() - before, 1000);
   EXPECT_EQ(h.console.text(21, 28, 25), "Press any key to continue");
   EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "work\r\n");
@@ -118,7 +118,7 @@ TEST(DeletePoem, KeyDuringTheWorkFilePauseAnswersThePrompt) {
   ProgramHarness h;
   startWithPoem(h, "WORKFILE");
   h.console.type("YYk");  // k ends the pause and answers "Press any key to continue"
-  EXPECT_EQ(runCommand(h, deletePoem).ended, Ended::Returned);
+  EXPECT_EQ(runScreen(h, deletePoem).end, ScreenEnd::Returned);
   EXPECT_LT(h.console.now(), 1000);
 }
 
@@ -126,8 +126,8 @@ TEST(DeletePoem, MissingFileFailsAndKeepsThePoem) {
   ProgramHarness h;
   startWithPoem(h, "MYPOEM");
   h.console.type("YY");
-  auto outcome = runCommand(h, deletePoem);
-  EXPECT_EQ(outcome.ended, Ended::Failed);
+  auto outcome = runScreen(h, deletePoem);
+  EXPECT_EQ(outcome.end, ScreenEnd::Failed);
   EXPECT_EQ(outcome.kind, ErrorKind::FileNotFound);
   expectPoemKept(h, "MYPOEM");
   EXPECT_EQ(h.editor().cursorCol, 7);
@@ -138,7 +138,7 @@ TEST(DeletePoem, FileFoundWithoutCase) {
   h.poemDir.write("mypoem.pom", "");
   startWithPoem(h, "MYPOEM");
   h.console.type("YY ");
-  EXPECT_EQ(runCommand(h, deletePoem).ended, Ended::Returned);
+  EXPECT_EQ(runScreen(h, deletePoem).end, ScreenEnd::Returned);
   EXPECT_FALSE(h.poemDir.exists("mypoem.pom"));
 }
 

@@ -5,14 +5,14 @@
 #include "console/Console.h"
 #include "files/AskYesNo.h"
 #include "files/RetrievePoem.h"
-#include "support/CommandRunner.h"
+#include "support/ScreenRun.h"
 
 namespace lyra {
 namespace {
 
-using test::Ended;
+using test::ScreenEnd;
 using test::ProgramHarness;
-using test::runCommand;
+using test::runScreen;
 
 std::string crlf(const std::vector<std::string>& lines) {
   std::string bytes;
@@ -30,7 +30,7 @@ TEST(AskYesNo, OnlyYMeansYes) {
     ProgramHarness h;
     h.console.keyCode(k.keyCode);
     bool answer = !k.yes;
-    runCommand(h, [&](Program& p) { answer = askYesNo(p, "Retrieve a poem? (Y/N)   "); });
+    runScreen(h, [&](Program& p) { answer = askYesNo(p, "Retrieve a poem? (Y/N)   "); });
     EXPECT_EQ(answer, k.yes) << k.keyCode;
     EXPECT_EQ(h.console.text(21, 28, 25), std::string(25, ' '));
     EXPECT_EQ(h.console.attr(21, 28), 0x07);
@@ -40,8 +40,8 @@ TEST(AskYesNo, OnlyYMeansYes) {
 
 TEST(AskYesNo, QuestionStandsOnRow21WhileWaiting) {
   ProgramHarness h;
-  EXPECT_EQ(runCommand(h, [](Program& p) { askYesNo(p, "Save current poem? (Y/N)"); }).ended,
-            Ended::ScriptRanOut);
+  EXPECT_EQ(runScreen(h, [](Program& p) { askYesNo(p, "Save current poem? (Y/N)"); }).end,
+            ScreenEnd::ScriptRanOut);
   EXPECT_EQ(h.console.text(21, 28, 24), "Save current poem? (Y/N)");
   EXPECT_EQ(h.console.attr(21, 28), attributeOf(27, 1));
   EXPECT_EQ(h.console.cursor().row, 21);
@@ -54,7 +54,7 @@ TEST(RetrievePoem, ListingAndNameField) {
     h.poemDir.write(name, "");
   std::filesystem::create_directory(h.poemDir.path() / "OLD.POM");
   h.console.key('Y');
-  EXPECT_EQ(runCommand(h, retrievePoem).ended, Ended::ScriptRanOut);
+  EXPECT_EQ(runScreen(h, retrievePoem).end, ScreenEnd::ScriptRanOut);
   const VirtualConsole& c = h.console;
   EXPECT_EQ(c.text(1, 1, 37), "Your current Directory and Files are:") << h.screen();
   const std::string dir = h.poemDir.path().string();
@@ -77,8 +77,8 @@ TEST(RetrievePoem, NothingToListRaisesFileNotFoundAndChangesNothing) {
   h.setPoem({"my line"});
   h.settings().fileName = "MINE";
   h.console.key('Y');
-  auto outcome = runCommand(h, retrievePoem);
-  EXPECT_EQ(outcome.ended, Ended::Failed);
+  auto outcome = runScreen(h, retrievePoem);
+  EXPECT_EQ(outcome.end, ScreenEnd::Failed);
   EXPECT_EQ(outcome.kind, ErrorKind::FileNotFound);
   EXPECT_EQ(h.poem().lines[1], "my line");
   EXPECT_EQ(h.settings().fileName, "MINE");
@@ -88,7 +88,7 @@ TEST(RetrievePoem, NoMeansNothingHappens) {
   ProgramHarness h;
   h.setPoem({"my line"});
   h.console.key('n');
-  EXPECT_EQ(runCommand(h, retrievePoem).ended, Ended::Returned);
+  EXPECT_EQ(runScreen(h, retrievePoem).end, ScreenEnd::Returned);
   EXPECT_EQ(h.poem().lines[1], "my line");
 }
 
@@ -106,7 +106,7 @@ TEST(RetrievePoem, NamesTypedAndFoundWithoutCase) {
     h.editor().cursorCol = 4;
     h.editor().windowRow = 3;
     h.console.key('Y').type(k.typed).key('\r');
-    EXPECT_EQ(runCommand(h, retrievePoem).ended, Ended::Returned) << k.typed;
+    EXPECT_EQ(runScreen(h, retrievePoem).end, ScreenEnd::Returned) << k.typed;
     EXPECT_EQ(h.settings().fileName, k.nameAfter);
     EXPECT_EQ(h.poem().lineCount, 3);
     EXPECT_EQ(h.poem().lines[1], "first");
@@ -122,7 +122,7 @@ TEST(RetrievePoem, ZeroByteFileIsOneEmptyLine) {
   h.poemDir.write("EMPTY.POM", "");
   h.setPoem({"old"});
   h.console.key('Y').type("empty\r");
-  runCommand(h, retrievePoem);
+  runScreen(h, retrievePoem);
   EXPECT_EQ(h.poem().lineCount, 1);
   EXPECT_EQ(h.poem().lines[1], "");
   EXPECT_EQ(h.settings().fileName, "EMPTY");
@@ -147,7 +147,7 @@ TEST(RetrievePoem, WideLinesWidenTheBoxAndBlanksPastTheWidthGo) {
     computeBoxColumns(h.settings().screenWidth, h.program->window);
     h.poemDir.write("WIDE.POM", crlf({"short", k.line}));
     h.console.key('Y').type("wide\r");
-    runCommand(h, retrievePoem);
+    runScreen(h, retrievePoem);
     const EditWindow& w = h.program->window;
     EXPECT_EQ(h.settings().screenWidth, k.width) << k.line.size();
     EXPECT_EQ(w.boxLeft, k.boxLeft);
@@ -172,8 +172,8 @@ TEST(RetrievePoem, FailedOpenLeavesPoemNameAndCursor) {
     h.editor().cursorCol = 5;
     h.editor().windowRow = 2;
     h.console.key('Y').type(k.typed).key('\r');
-    auto outcome = runCommand(h, retrievePoem);
-    EXPECT_EQ(outcome.ended, Ended::Failed) << k.typed;
+    auto outcome = runScreen(h, retrievePoem);
+    EXPECT_EQ(outcome.end, ScreenEnd::Failed) << k.typed;
     EXPECT_EQ(outcome.kind, k.kind) << k.typed;
     EXPECT_EQ(h.poem().lineCount, 2);
     EXPECT_EQ(h.poem().lines[1], "my poem");
@@ -206,7 +206,7 @@ TEST(RetrievePoem, FileLargerThanTheBufferIsRefusedWithReasons) {
     h.setPoem({"my poem"});
     h.settings().fileName = "MINE";
     h.console.key('Y').type("big\r");
-    EXPECT_EQ(runCommand(h, retrievePoem).ended, Ended::ScriptRanOut);  // waiting for a key
+    EXPECT_EQ(runScreen(h, retrievePoem).end, ScreenEnd::ScriptRanOut);  // waiting for a key
     EXPECT_EQ(h.console.text(k.row, 8, static_cast<int>(k.text.size())), k.text) << h.screen();
     EXPECT_EQ(h.console.text(15, 8, 39), "Your current poem has not been changed.");
     EXPECT_EQ(h.poem().lineCount, 1);
@@ -222,7 +222,7 @@ TEST(RetrievePoem, FileThatFillsTheBufferExactlyLoads) {
   for (int i = 0; i < 500; ++i) bytes += "x\r\n";
   h.poemDir.write("FULL.POM", bytes);
   h.console.key('Y').type("full\r");
-  EXPECT_EQ(runCommand(h, retrievePoem).ended, Ended::Returned);
+  EXPECT_EQ(runScreen(h, retrievePoem).end, ScreenEnd::Returned);
   EXPECT_EQ(h.poem().lineCount, 500);
 }
 

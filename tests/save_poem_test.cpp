@@ -4,19 +4,19 @@
 
 #include "console/Console.h"
 #include "files/SavePoem.h"
-#include "support/CommandRunner.h"
+#include "support/ScreenRun.h"
 
 namespace lyra {
 namespace {
 
-using test::Ended;
+using test::ScreenEnd;
 using test::ProgramHarness;
-using test::runCommand;
+using test::runScreen;
 
 TEST(SavePoem, WarningScreenAndNameField) {
   ProgramHarness h;
   h.console.type("YY");
-  EXPECT_EQ(runCommand(h, savePoem).ended, Ended::ScriptRanOut);
+  EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::ScriptRanOut);
   const VirtualConsole& c = h.console;
   const std::string shown = h.settings().poemDir + "WORKFILE";
   EXPECT_EQ(c.cell(5, 5).ch, 201);
@@ -44,7 +44,7 @@ TEST(SavePoem, NameRules) {
     h.settings().fileName = "MYPOEM";
     h.setPoem({"line one  ", "two"});
     h.console.type("YY").type(k.typed).key('\r');
-    EXPECT_EQ(runCommand(h, savePoem).ended, Ended::Returned) << k.typed;
+    EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::Returned) << k.typed;
     EXPECT_EQ(h.settings().fileName, k.nameAfter);
     EXPECT_EQ(h.poemDir.read(std::string(k.nameAfter) + ".POM"), "line one  \r\ntwo\r\n") << k.typed;
     EXPECT_EQ(h.console.text(15, 20, 15), "Saving file as ");
@@ -58,7 +58,7 @@ TEST(SavePoem, OverwritesTheOldVersionAndPausesTwoSeconds) {
   h.setPoem({""});
   h.console.type("YY\r");
   const long long before = h.console.now();
-  runCommand(h, savePoem);
+  runScreen(h, savePoem);
   EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "\r\n");
   EXPECT_EQ(h.console.now() - before, 2000);
 }
@@ -66,7 +66,7 @@ TEST(SavePoem, OverwritesTheOldVersionAndPausesTwoSeconds) {
 TEST(SavePoem, KeyDuringThePauseStaysForTheEditor) {
   ProgramHarness h;
   h.console.type("YY\rx");
-  runCommand(h, savePoem);
+  runScreen(h, savePoem);
   EXPECT_TRUE(h.poemDir.exists("WORKFILE.POM"));
   EXPECT_EQ(h.program->console.readKey(), 'x');
 }
@@ -75,7 +75,7 @@ TEST(SavePoem, AnyOtherAnswerWritesNothing) {
   for (const char* keys : {"N", "Yn", "Y\r"}) {
     ProgramHarness h;
     h.console.type(keys);
-    EXPECT_EQ(runCommand(h, savePoem).ended, Ended::Returned) << keys;
+    EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::Returned) << keys;
     EXPECT_FALSE(h.poemDir.exists("WORKFILE.POM")) << keys;
   }
 }
@@ -83,8 +83,8 @@ TEST(SavePoem, AnyOtherAnswerWritesNothing) {
 TEST(SavePoem, NameTheFileSystemRefusesFailsAfterTheNameChanged) {
   ProgramHarness h;
   h.console.type("YYmy poem\r");
-  auto outcome = runCommand(h, savePoem);
-  EXPECT_EQ(outcome.ended, Ended::Failed);
+  auto outcome = runScreen(h, savePoem);
+  EXPECT_EQ(outcome.end, ScreenEnd::Failed);
   EXPECT_EQ(outcome.kind, ErrorKind::BadFileName);
   EXPECT_EQ(h.settings().fileName, "MY POEM");
   EXPECT_TRUE(std::filesystem::is_empty(h.poemDir.path()));
