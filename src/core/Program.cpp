@@ -12,12 +12,6 @@ namespace lyra {
 
 namespace {
 
-std::string withSeparator(const std::string& dir, const std::string& separator) {
-  if (!dir.empty() && dir.compare(dir.size() - separator.size(), separator.size(), separator) == 0)
-    return dir;
-  return dir + separator;
-}
-
 // Runs one stretch of the program and turns whatever failure ends it into
 // the error kind its screen is shown for. This is the one place failures are
 // caught; the end of the program (ProgramStop) passes through.
@@ -66,14 +60,13 @@ void applyDefaults(Program& program) {
   s.screenWidth = 50;
   computeBoxColumns(s.screenWidth, program.window);
 
-  const std::string separator = program.files.separator();
   std::string current = program.files.currentDirectory();
   s.startDrive = current.substr(0, 1);
   s.startDir = current;
-  s.poemDir = withSeparator(current, separator);
+  s.poemDir = program.files.withTrailingSeparator(current);
   // The rhyme lists and the document live in the program's own data folder,
   // not in the folder the writer starts the program from.
-  s.programDir = withSeparator(program.dataDir.empty() ? current : program.dataDir, separator);
+  s.programDir = program.files.withTrailingSeparator(program.dataDir.empty() ? current : program.dataDir);
 }
 
 void showStartupScreen(Program& program) {

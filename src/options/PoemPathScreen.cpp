@@ -13,13 +13,6 @@ namespace {
 
 bool isDriveLetter(char letter) { return letter >= 'A' && letter <= 'E'; }
 
-std::string withTrailingSeparator(std::string dir, const std::string& separator) {
-  if (dir.size() < separator.size() ||
-      dir.compare(dir.size() - separator.size(), separator.size(), separator) != 0)
-    dir += separator;
-  return dir;
-}
-
 // Drive first, then the directory on it, from the drive's root; a failure
 // of either is raised before poemDir changes. The root goes in front of the
 // answer, so that an answer naming a drive of its own ("D:...") is a
@@ -53,8 +46,7 @@ void editPoemPath(Program& program) {
     char drive = upperCasedAscii(answer.substr(0, 1))[0];
     if (isDriveLetter(drive)) changeToDriveAndDirectory(program, drive);
   }
-  program.settings.poemDir =
-      withTrailingSeparator(program.files.currentDirectory(), program.files.separator());
+  program.settings.poemDir = program.files.withTrailingSeparator(program.files.currentDirectory());
 }
 
 }  // namespace lyra

@@ -32,6 +32,12 @@ class FileSystem {
   // except for the root itself).
   virtual std::string currentDirectory() = 0;
   virtual std::string separator() const { return "/"; }
+  // The directory as the screens show it: ending in one separator.
+  std::string withTrailingSeparator(std::string dir) const {
+    const std::string sep = separator();
+    if (dir.size() < sep.size() || dir.compare(dir.size() - sep.size(), sep.size(), sep) != 0) dir += sep;
+    return dir;
+  }
 
   // Makes a drive current; `drive` is a letter in either case (only its
   // first character counts), or the leading "/" of a path currentDirectory

@@ -39,15 +39,10 @@ std::string saveWorkFileOnHangup(Program& program, const std::vector<std::string
   // Poem files are only ever written by bare name in the current
   // directory, so each fallback is made the current directory in turn. The
   // program ends right after this, so where it is left does not matter.
-  const std::string separator = program.files.separator();
   for (const std::string& dir : fallbackDirs) {
     if (dir.empty() || ::chdir(dir.c_str()) != 0) continue;
     if (!tryWrite(program, kWorkFile)) continue;
-    std::string written = dir;
-    if (written.size() < separator.size() ||
-        written.compare(written.size() - separator.size(), separator.size(), separator) != 0)
-      written += separator;
-    return written + kWorkFile + ".POM";
+    return program.files.withTrailingSeparator(dir) + kWorkFile + ".POM";
   }
   return {};
 }
