@@ -34,7 +34,7 @@ BENCHMARK(TypingAPoem)->Unit(benchmark::kMillisecond);
 
 void FullRepaint(benchmark::State& state) {
   test::ProgramHarness harness;
-  for (int k = 1; k <= 15; ++k) harness.poem().lines[k] = std::string(50, 'a' + k % 26);
+  for (int k = 1; k <= 15; ++k) harness.poem().lines[k] = std::u32string(50, U'a' + k % 26);
   harness.poem().lineCount = 15;
   for (auto _ : state) {
     repaintWritingScreen(*harness.program);

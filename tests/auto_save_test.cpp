@@ -34,7 +34,7 @@ TEST(AutoSave, FifthCharacterSavesTheFourBefore) {
   EXPECT_EQ(h.console.now() - before, 1000);
   EXPECT_EQ(h.settings().fileName, "OTHER");
   // The writing box is back, empty, for the editor to repaint.
-  EXPECT_EQ(h.console.cell(4, 13).ch, 201);
+  EXPECT_EQ(h.console.byteAt(4, 13), 201);
   EXPECT_EQ(h.console.text(15, 20, 10), "          ");
   typeCounted(h, "fghi");
   EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "abcd\r\n");
@@ -64,7 +64,7 @@ TEST(AutoSave, FailedSaveShowsTheNoticeAndStillStartsTheCountAgain) {
   EXPECT_EQ(outcome.kind, ErrorKind::PathNotFound);
   EXPECT_EQ(h.program->typedCount, 0);
   EXPECT_EQ(h.console.text(15, 20, 42), "Automatically saving your file as WORKFILE");
-  EXPECT_EQ(h.poem().lines[1], "kept");
+  EXPECT_EQ(h.line(1), "kept");
 }
 
 TEST(AutoSave, KeyDuringTheNoticeStaysForTheEditor) {

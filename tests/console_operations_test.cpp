@@ -30,28 +30,28 @@ class ConsoleTest : public ::testing::Test {
 TEST_F(ConsoleTest, DrawBoxFillsItsRectangleAndHidesTheCursor) {
   console.setColors(12, 1);
   console.drawBox(8, 15, 19, 65);
-  EXPECT_EQ(device.cell(8, 15).ch, 201);
+  EXPECT_EQ(device.byteAt(8, 15), 201);
   EXPECT_EQ(device.text(8, 16, 49), std::string(49, '\xCD'));
-  EXPECT_EQ(device.cell(8, 65).ch, 187);
+  EXPECT_EQ(device.byteAt(8, 65), 187);
   for (int row = 9; row <= 18; ++row) {
-    EXPECT_EQ(device.cell(row, 15).ch, 186);
+    EXPECT_EQ(device.byteAt(row, 15), 186);
     EXPECT_EQ(device.text(row, 16, 49), std::string(49, ' '));
-    EXPECT_EQ(device.cell(row, 65).ch, 186);
+    EXPECT_EQ(device.byteAt(row, 65), 186);
   }
-  EXPECT_EQ(device.cell(19, 15).ch, 200);
-  EXPECT_EQ(device.cell(19, 65).ch, 188);
-  EXPECT_EQ(device.cell(19, 66).ch, ' ');
+  EXPECT_EQ(device.byteAt(19, 15), 200);
+  EXPECT_EQ(device.byteAt(19, 65), 188);
+  EXPECT_EQ(device.byteAt(19, 66), ' ');
   EXPECT_EQ(device.attr(12, 30), 0x1C);
   EXPECT_FALSE(device.cursor().visible);
 }
 
 TEST_F(ConsoleTest, DrawBoxWithNoInsideDrawsTwoCorners) {
   console.drawBox(3, 10, 5, 11);
-  EXPECT_EQ(device.cell(3, 10).ch, 201);
-  EXPECT_EQ(device.cell(3, 11).ch, 187);
-  EXPECT_EQ(device.cell(4, 10).ch, 186);
-  EXPECT_EQ(device.cell(4, 11).ch, 186);
-  EXPECT_EQ(device.cell(5, 11).ch, 188);
+  EXPECT_EQ(device.byteAt(3, 10), 201);
+  EXPECT_EQ(device.byteAt(3, 11), 187);
+  EXPECT_EQ(device.byteAt(4, 10), 186);
+  EXPECT_EQ(device.byteAt(4, 11), 186);
+  EXPECT_EQ(device.byteAt(5, 11), 188);
 }
 
 TEST_F(ConsoleTest, PrintAtWrapsAtColumn80AndEndsTheLine) {
@@ -62,7 +62,7 @@ TEST_F(ConsoleTest, PrintAtWrapsAtColumn80AndEndsTheLine) {
   EXPECT_EQ(console.cursorCol(), 1);
   console.printAt(10, 1, std::string(80, 'x'));
   EXPECT_EQ(console.cursorRow(), 11);  // exactly 80 characters: one row only
-  EXPECT_EQ(device.cell(11, 1).ch, ' ');
+  EXPECT_EQ(device.byteAt(11, 1), ' ');
 }
 
 TEST_F(ConsoleTest, PrintingBelowTheLastRowScrollsTheScreen) {
@@ -153,7 +153,7 @@ TEST_F(ConsoleTest, CursorAfterEachOperation) {
   }
   console.drawBox(2, 70, 4, 80);
   EXPECT_EQ(console.cursorRow(), 4) << "after the box's last row, not below it";
-  EXPECT_EQ(device.cell(5, 1).ch, ' ');
+  EXPECT_EQ(device.byteAt(5, 1), ' ');
   EXPECT_FALSE(device.cursor().visible);
 }
 

@@ -31,7 +31,7 @@ std::vector<std::string> numberedLines(int count) {
 // brought to the text width, then the key.
 void press(ProgramHarness& h, KeyCode key) {
   const int n = h.editor().currentLine();
-  if (h.poem().holds(n)) h.poem().lines[n].resize(kWidth, ' ');
+  if (h.poem().holds(n)) h.poem().lines[n].resize(kWidth, U' ');
   h.editor().partialRedraw = false;
   handleEditorKey(*h.program, key);
 }
@@ -65,7 +65,7 @@ void runCase(const KeyCase& k) {
   EXPECT_EQ(e.windowRow, k.to.windowRow) << k.name;
   EXPECT_EQ(e.cursorCol, k.to.col) << k.name;
   EXPECT_EQ(h.poem().lineCount, k.lineCount) << k.name;
-  for (const auto& [line, text] : k.lines) EXPECT_EQ(trimmed(h.poem().lines[line]), text) << k.name << " line " << line;
+  for (const auto& [line, text] : k.lines) EXPECT_EQ(trimmed(h.line(line)), text) << k.name << " line " << line;
   EXPECT_EQ(e.partialRedraw, k.partialRedraw) << k.name;
 }
 
@@ -204,7 +204,7 @@ TEST(EditorKeys, ModesAidsAndUnusedKeys) {
     EXPECT_EQ(h.console.sounds()[0].frequency, 999) << unused;
     EXPECT_EQ(h.console.sounds()[0].ticks, 1) << unused;
   }
-  EXPECT_EQ(trimmed(h.poem().lines[1]), "abc");
+  EXPECT_EQ(trimmed(h.line(1)), "abc");
   EXPECT_EQ(h.program->typedCount, 0);
 }
 
@@ -236,11 +236,11 @@ TEST(EditorKeys, RefusedCharactersBeepAndDoNotCount) {
     ProgramHarness h;
     h.setPoem(numberedLines(c.lineCount));
     h.editor().cursorCol = c.col;
-    const std::string before = h.poem().lines[1];
+    const std::string before = h.line(1);
     press(h, 'x');
     EXPECT_EQ(h.console.sounds().size(), 1u) << c.name;
     EXPECT_EQ(h.console.sounds()[0].frequency, 0) << c.name;  // the bell
-    EXPECT_EQ(trimmed(h.poem().lines[1]), trimmed(before)) << c.name;
+    EXPECT_EQ(trimmed(h.line(1)), trimmed(before)) << c.name;
     EXPECT_EQ(h.program->typedCount, 0) << c.name;
   }
 }
@@ -264,11 +264,11 @@ TEST(EditorKeys, LinesKeepTheirWidth) {
   h.setPoem({"abcdef", "ghi"});
   h.editor().cursorCol = 3;
   press(h, kKeyBackspace);
-  EXPECT_EQ(h.poem().lines[1], "acdef" + std::string(45, ' '));
+  EXPECT_EQ(h.line(1), "acdef" + std::string(45, ' '));
   press(h, kKeyDel);  // Del shortens the line; the next cycle pads it again
-  EXPECT_EQ(h.poem().lines[1], "adef" + std::string(45, ' '));
+  EXPECT_EQ(h.line(1), "adef" + std::string(45, ' '));
   press(h, kKeyF3);
-  EXPECT_EQ(h.poem().lines[1], "ghi" + std::string(47, ' '));
+  EXPECT_EQ(h.line(1), "ghi" + std::string(47, ' '));
 }
 
 // A console that scribbles on two cells outside the cursor's line just as
@@ -308,9 +308,9 @@ TEST(EditorKeys, OnlyTheCursorsLineIsReprinted) {
     console.keyCode(kKeyDown).keyCode(kKeyRight).keyCode(kKeyRight).keyCode(c.key);
     console.keysBeforeScribble = 4;
     h.resume();
-    const bool repainted = console.cell(22, 40).ch != '#';
+    const bool repainted = console.byteAt(22, 40) != '#';
     EXPECT_EQ(repainted, c.fullRepaint) << c.name << "\n" << console.dump();
-    EXPECT_EQ(console.cell(19, 30).ch != '#', c.fullRepaint) << c.name;
+    EXPECT_EQ(console.byteAt(19, 30) != '#', c.fullRepaint) << c.name;
   }
 }
 

@@ -102,10 +102,10 @@ TEST(ErrorScreens, PrinterFaultIsBoxed) {
   ProgramHarness shown;
   EXPECT_THROW(showErrorScreen(*shown.program, 25), ProgramStop);
   const VirtualConsole& c = shown.console;
-  EXPECT_EQ(c.cell(5, 15).ch, 201);
-  EXPECT_EQ(c.cell(5, 60).ch, 187);
-  EXPECT_EQ(c.cell(18, 15).ch, 200);
-  EXPECT_EQ(c.cell(18, 60).ch, 188);
+  EXPECT_EQ(c.byteAt(5, 15), 201);
+  EXPECT_EQ(c.byteAt(5, 60), 187);
+  EXPECT_EQ(c.byteAt(18, 15), 200);
+  EXPECT_EQ(c.byteAt(18, 60), 188);
   EXPECT_EQ(c.attr(5, 15), 0x1C);
   EXPECT_EQ(c.text(8, 26, 17), "***** ERROR *****");
   EXPECT_EQ(c.text(10, 26, 22), "Printer NOT responding");
@@ -160,8 +160,8 @@ TEST(ErrorRecovery, FailureDeepInAScreenReturnsToTheWritingScreen) {
   EXPECT_EQ(status, VirtualConsole::kScriptEndStatus);  // the program did not end
   EXPECT_FALSE(h.poemDir.exists("MYPOEM.POM"));
   EXPECT_EQ(h.poem().lineCount, 2);
-  EXPECT_EQ(h.poem().lines[1].substr(0, 13), "Roses are red");
-  EXPECT_EQ(h.poem().lines[2].substr(0, 16), "violets are blue");
+  EXPECT_EQ(h.line(1).substr(0, 13), "Roses are red");
+  EXPECT_EQ(h.line(2).substr(0, 16), "violets are blue");
   EXPECT_EQ(h.editor().windowRow, 1);
   EXPECT_EQ(h.editor().topOffset, 0);
   EXPECT_EQ(h.editor().cursorCol, 1);

@@ -46,8 +46,8 @@ TEST(Exit, NWritesNothingAndSaysGoodbye) {
   EXPECT_FALSE(h.poemDir.exists("WORKFILE.POM"));
   const VirtualConsole& c = h.console;
   // The goodbye box stays on the screen.
-  EXPECT_EQ(c.cell(12, 15).ch, 201);
-  EXPECT_EQ(c.cell(19, 65).ch, 188);
+  EXPECT_EQ(c.byteAt(12, 15), 201);
+  EXPECT_EQ(c.byteAt(19, 65), 188);
   EXPECT_EQ(c.attr(12, 15), 0x1C);
   EXPECT_EQ(c.text(13, 22, 29), "Save your current file? (Y/N)");
   EXPECT_EQ(c.text(16, 18, 15), std::string(15, ' '));

@@ -20,16 +20,16 @@ void expectTexts(const VirtualConsole& c, const std::vector<Placed>& texts) {
   for (const Placed& t : texts) {
     EXPECT_EQ(c.text(t.row, t.col, static_cast<int>(t.text.size())), t.text) << "row " << t.row;
     EXPECT_EQ(c.attr(t.row, t.col), 0x1F) << "row " << t.row;
-    EXPECT_EQ(c.cell(t.row, t.col - 1).ch, ' ') << "row " << t.row;
+    EXPECT_EQ(c.byteAt(t.row, t.col - 1), ' ') << "row " << t.row;
   }
 }
 
 void expectBox(const VirtualConsole& c, int top, int left, int bottom, int right) {
-  EXPECT_EQ(c.cell(top, left).ch, 201);
-  EXPECT_EQ(c.cell(top, right).ch, 187);
-  EXPECT_EQ(c.cell(bottom, left).ch, 200);
-  EXPECT_EQ(c.cell(bottom, right).ch, 188);
-  EXPECT_EQ(c.cell(top + 1, left).ch, 186);
+  EXPECT_EQ(c.byteAt(top, left), 201);
+  EXPECT_EQ(c.byteAt(top, right), 187);
+  EXPECT_EQ(c.byteAt(bottom, left), 200);
+  EXPECT_EQ(c.byteAt(bottom, right), 188);
+  EXPECT_EQ(c.byteAt(top + 1, left), 186);
   EXPECT_EQ(c.attr(top, left), 0x1C);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Cp437.h"
 #include "support/DocumentWriter.h"
 #include "support/ProgramHarness.h"
 #include "viewer/Viewer.h"
@@ -37,7 +38,7 @@ std::vector<Cell> cells(const ConsoleDevice& console) {
 void paintBackground(VirtualConsole& console) {
   for (int row = 1; row <= kScreenRows; ++row)
     for (int col = 1; col <= kScreenCols; ++col)
-      console.setCell(row, col, Cell{static_cast<std::uint8_t>('a' + (row + col) % 26), 0x07});
+      console.setCell(row, col, Cell{cp437::toUnicode(static_cast<std::uint8_t>('a' + (row + col) % 26)), 0x07});
   console.setCursor(CursorState{7, 9, true, 6, 7});
 }
 
@@ -194,7 +195,7 @@ TEST_F(HostileDocument, LinksAndLinesNeverPaintOutsideTheWindow) {
     for (int key : keys) key < 0 ? console.extended(-key) : console.key(key);
     Program program(Platform{console, h.files, h.printer, h.dataDir.path().string()});
     ASSERT_TRUE(test::viewDocument(program, path).stillOpen);
-    ASSERT_EQ(console.cell(6, 20).ch, 218) << "the page is shown\n" << console.dump();
+    ASSERT_EQ(console.byteAt(6, 20), 218) << "the page is shown\n" << console.dump();
     for (int row = 1; row <= kScreenRows; ++row)
       for (int col = 1; col <= kScreenCols; ++col) {
         if (insideWindow(row, col)) continue;
@@ -243,7 +244,7 @@ TEST(HostileDocumentFromTheMenu, WriterComesBackToThePoem) {
       const VirtualConsole& c = h.console;
       EXPECT_EQ(c.text(22, 1, 8), "Alt-Menu") << document.name << "\n" << h.screen();
       EXPECT_NE(c.rowText(5).find("Roses are red"), std::string::npos) << document.name << "\n" << h.screen();
-      EXPECT_EQ(h.poem().lines[1].substr(0, 14), "Roses are red ") << document.name;
+      EXPECT_EQ(h.line(1).substr(0, 14), "Roses are red ") << document.name;
       EXPECT_EQ(h.poem().lineCount, 1) << document.name;
     }
   }

@@ -63,7 +63,7 @@ VirtualConsole& typeLineAndOpenFinder(ProgramHarness& h) {
   return h.console.key(' ').type("Roses").extended(kF2).key('1').type("ah\r");
 }
 
-bool framedFromTheTopLeft(const VirtualConsole& c) { return c.cell(1, 1).ch == 201; }
+bool framedFromTheTopLeft(const VirtualConsole& c) { return c.byteAt(1, 1) == 201; }
 
 TEST(HostileRhymeList, AHugeFileIsReadInBoundedMemory) {
   ProgramHarness h;
@@ -84,7 +84,7 @@ TEST(HostileRhymeList, GroupListStaysInItsFrame) {
     ASSERT_EQ(h.run(), VirtualConsole::kScriptEndStatus) << list.name;
     const VirtualConsole& c = h.console;
     EXPECT_TRUE(framedFromTheTopLeft(c)) << list.name << "\n" << h.screen();
-    EXPECT_EQ(c.cell(24, 1).ch, 200) << list.name;
+    EXPECT_EQ(c.byteAt(24, 1), 200) << list.name;
     EXPECT_EQ(c.text(2, 5, 23), "Search Letters for (ah)") << list.name;
     EXPECT_EQ(c.text(23, 35, 28), "Enter search letter group: -") << list.name;
     EXPECT_EQ(c.cursor().row, 23) << list.name;
@@ -103,9 +103,9 @@ TEST(HostileRhymeList, ResultStaysInItsFrameWithTheQuestionInside) {
     // The frame's bottom edge is the last row drawn, the question the row
     // above it, wherever the frame ends.
     int bottom = 3;
-    while (bottom < kScreenRows && c.cell(bottom, 1).ch != 200) ++bottom;
-    EXPECT_EQ(c.cell(bottom, 1).ch, 200) << list.name << "\n" << h.screen();
-    EXPECT_EQ(c.cell(bottom, 80).ch, 188) << list.name;
+    while (bottom < kScreenRows && c.byteAt(bottom, 1) != 200) ++bottom;
+    EXPECT_EQ(c.byteAt(bottom, 1), 200) << list.name << "\n" << h.screen();
+    EXPECT_EQ(c.byteAt(bottom, 80), 188) << list.name;
     EXPECT_EQ(c.text(bottom - 1, 3, 27), "Search for another group? (") << list.name;
     for (int row = bottom + 1; row <= kScreenRows; ++row)
       EXPECT_EQ(c.rowText(row), std::string(80, ' ')) << list.name << ", row " << row;
@@ -120,9 +120,9 @@ TEST(HostileRhymeList, WriterComesBackToThePoem) {
     ASSERT_EQ(h.run(), VirtualConsole::kScriptEndStatus) << list.name;
     const VirtualConsole& c = h.console;
     EXPECT_EQ(c.text(22, 1, 8), "Alt-Menu") << list.name << "\n" << h.screen();
-    EXPECT_EQ(c.cell(4, 13).ch, 201) << list.name;
+    EXPECT_EQ(c.byteAt(4, 13), 201) << list.name;
     ASSERT_GE(h.poem().lineCount, 1) << list.name;
-    EXPECT_EQ(h.poem().lines[1].substr(0, 5), "Roses") << list.name;
+    EXPECT_EQ(h.line(1).substr(0, 5), "Roses") << list.name;
     EXPECT_EQ(h.program->aids.rhymeWords, std::string(76, 'r')) << list.name;
     EXPECT_NE(c.rowText(23).find(std::string(76, 'r')), std::string::npos) << list.name;
   }

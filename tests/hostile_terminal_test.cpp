@@ -14,7 +14,7 @@ namespace {
 std::string describe(const std::vector<TerminalEvent>& events) {
   std::string text;
   for (const auto& e : events)
-    text += "{" + std::to_string(static_cast<int>(e.type)) + "," + std::to_string(e.key.byte) + "," +
+    text += "{" + std::to_string(static_cast<int>(e.type)) + "," + std::to_string(static_cast<unsigned>(e.key.character)) + "," +
             std::to_string(e.key.scan) + (e.withAlt ? ",alt" : "") + "}";
   return text;
 }
@@ -50,7 +50,7 @@ TEST(HostileTerminalInput, OverlongSequencesGiveTheSameKeysHoweverTheyArrive) {
 TEST(HostileTerminalInput, NothingOfAnOverlongSequenceIsTyped) {
   auto typed = [](std::vector<char> bytes) {
     std::vector<TerminalEvent> keys;
-    for (char b : bytes) keys.push_back({TerminalEvent::Type::Key, RawKey{static_cast<std::uint8_t>(b), 0}, false});
+    for (char b : bytes) keys.push_back({TerminalEvent::Type::Key, RawKey{static_cast<char32_t>(b), 0}, false});
     return describe(keys);
   };
   EXPECT_EQ(describe(decodeInPieces("\x1b[" + std::string(200, '5') + "~xy", 7)), typed({'x', 'y'}));
@@ -81,7 +81,7 @@ TEST(HostileTerminalInput, LongPasteComesThroughWhole) {
     EXPECT_EQ(describe({events[0], events[1], events[2], events[3]}),
               describe({{TerminalEvent::Type::Key, RawKey{'a', 0}, false},
                         {TerminalEvent::Type::Key, RawKey{'b', 0}, false},
-                        {TerminalEvent::Type::Key, RawKey{130, 0}, false},
+                        {TerminalEvent::Type::Key, RawKey{U'é', 0}, false},
                         {TerminalEvent::Type::Key, RawKey{0, 72}, false}}));
     EXPECT_EQ(describe({events[199999], events.back()}),
               describe({{TerminalEvent::Type::Key, RawKey{0, 72}, false},

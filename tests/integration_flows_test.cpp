@@ -54,7 +54,7 @@ TEST(IntegrationFlows, SaveClearRetrieveDeleteThroughTheKeys) {
   h.console.alt().type("ny");
   h.resume();
   EXPECT_EQ(h.poem().lineCount, 1);
-  EXPECT_EQ(h.poem().lines[1], std::string(50, ' '));
+  EXPECT_EQ(h.line(1), std::string(50, ' '));
   EXPECT_EQ(h.settings().fileName, "WORKFILE");
   EXPECT_TRUE(writingScreenShown(h));
   EXPECT_TRUE(h.poemDir.exists("MYPOEM.POM"));
@@ -96,7 +96,7 @@ TEST(IntegrationFlows, RetrievingAWidePoemWidensTheBox) {
   EXPECT_EQ(h.program->window.textWidth, 60);
   EXPECT_TRUE(writingScreenShown(h));  // frame columns 8 and 73
   EXPECT_EQ(h.console.text(6, 11, 60), wide);
-  EXPECT_EQ(h.poem().lines[2], wide);
+  EXPECT_EQ(h.line(2), wide);
 }
 
 TEST(IntegrationFlows, AutoSaveHoldsTheCharactersBeforeTheTriggeringOne) {
@@ -110,7 +110,7 @@ TEST(IntegrationFlows, AutoSaveHoldsTheCharactersBeforeTheTriggeringOne) {
   ASSERT_GE(saved.size(), 2u);
   EXPECT_EQ(trimmed(saved.substr(0, saved.size() - 2)), "abcde");
   EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
-  EXPECT_EQ(trimmed(h.poem().lines[1]), "abcdefg");
+  EXPECT_EQ(trimmed(h.line(1)), "abcdefg");
   EXPECT_EQ(h.program->typedCount, 1);
   EXPECT_TRUE(writingScreenShown(h));
 }

@@ -86,7 +86,7 @@ TEST(IntegrationOptions, ANewWidthRedrawsTheWritingBox) {
   EXPECT_EQ(h.program->window.boxLeft, 9);
   EXPECT_TRUE(writingScreenShown(h));  // frame at columns 8 and 73
   EXPECT_EQ(h.console.text(5, 11, 4), "wide");
-  EXPECT_EQ(h.poem().lines[1].size(), 60u);
+  EXPECT_EQ(h.line(1).size(), 60u);
 }
 
 TEST(IntegrationOptions, MaxLinesBelowTheLineCountKeepsThePoemAndWarns) {
@@ -98,7 +98,7 @@ TEST(IntegrationOptions, MaxLinesBelowTheLineCountKeepsThePoemAndWarns) {
   h.resume();
   EXPECT_EQ(h.settings().maxLines, 45);
   EXPECT_EQ(h.poem().lineCount, 45);
-  EXPECT_EQ(h.poem().lines[45], "line 45");
+  EXPECT_EQ(h.line(45), "line 45");
   EXPECT_TRUE(writingScreenShown(h));
   const std::string warning = "All lines are used.  Delete a line with F3 before writing more.";
   EXPECT_EQ(h.console.text(21, 10, static_cast<int>(warning.size())), warning);
@@ -106,7 +106,7 @@ TEST(IntegrationOptions, MaxLinesBelowTheLineCountKeepsThePoemAndWarns) {
   // Typing is refused while the limit is reached.
   h.console.type("x");
   h.resume();
-  EXPECT_EQ(h.poem().lines[1].substr(0, 6), "line 1");
+  EXPECT_EQ(h.line(1).substr(0, 6), "line 1");
 }
 
 }  // namespace

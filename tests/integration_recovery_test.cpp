@@ -103,7 +103,7 @@ TEST(IntegrationRecovery, AFailedAutoSaveKeepsThePoemAndTypingGoesOn) {
   h.console.type("abc").wait(100).key(' ').wait(100).type("d");
   h.resume();
   EXPECT_TRUE(writingScreenShown(h));
-  EXPECT_EQ(h.poem().lines[1].substr(0, 4), "dab ");  // c set off the failed save and was never placed
+  EXPECT_EQ(h.line(1).substr(0, 4), "dab ");  // c set off the failed save and was never placed
   EXPECT_FALSE(h.poemDir.exists("WORKFILE.POM"));
 }
 

@@ -40,14 +40,14 @@ TEST(IntegrationViewer, ContentsPageInItsFrame) {
   h.console.key(' ').alt().key('i');
   h.run();
   const VirtualConsole& c = h.console;
-  EXPECT_EQ(c.cell(kFrameTop, kFrameLeft).ch, 201) << h.screen();
-  EXPECT_EQ(c.cell(kFrameBottom, kFrameLeft).ch, 200);
+  EXPECT_EQ(c.byteAt(kFrameTop, kFrameLeft), 201) << h.screen();
+  EXPECT_EQ(c.byteAt(kFrameBottom, kFrameLeft), 200);
   EXPECT_EQ(c.cell(kFrameTop, kFrameLeft).attr, 0x1E);  // the contents page's own frame colour
   EXPECT_EQ(c.text(4, 21, 40), "LYRAFORM  -  INSTRUCTIONS AND POEM TUTOR");
   EXPECT_EQ(c.text(10, 7, 26), "1  Welcome and starting up");
   // Around the window, the screen the menu cleared in its highlight colour.
   for (auto [row, col] : {std::pair{1, 1}, std::pair{25, 80}}) {
-    EXPECT_EQ(c.cell(row, col).ch, ' ') << row << "," << col;
+    EXPECT_EQ(c.byteAt(row, col), ' ') << row << "," << col;
     EXPECT_EQ(c.attr(row, col), 0x0F) << row << "," << col;
   }
 }

@@ -21,8 +21,8 @@ void startWithPoem(ProgramHarness& h, const std::string& name) {
 
 void expectEmptyPoem(ProgramHarness& h) {
   EXPECT_EQ(h.poem().lineCount, 1);
-  EXPECT_EQ(h.poem().lines[1], "");
-  EXPECT_EQ(h.poem().lines[2], "");
+  EXPECT_EQ(h.line(1), "");
+  EXPECT_EQ(h.line(2), "");
   EXPECT_EQ(h.settings().fileName, "WORKFILE");
   EXPECT_EQ(h.editor().cursorCol, 1);
   EXPECT_EQ(h.editor().windowRow, 1);
@@ -30,7 +30,7 @@ void expectEmptyPoem(ProgramHarness& h) {
 
 void expectPoemKept(ProgramHarness& h, const std::string& name) {
   EXPECT_EQ(h.poem().lineCount, 2);
-  EXPECT_EQ(h.poem().lines[2], "second line");
+  EXPECT_EQ(h.line(2), "second line");
   EXPECT_EQ(h.settings().fileName, name);
 }
 

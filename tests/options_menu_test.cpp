@@ -41,8 +41,8 @@ void expectTexts(const ProgramHarness& h, const std::vector<Text>& texts, const 
 // The frame of the writing box, and nothing of a menu left on the screen.
 bool writingBoxShown(const ProgramHarness& h) {
   const EditWindow& w = h.program->window;
-  return h.console.cell(w.boxTop, w.boxLeft - 1).ch == 201 &&
-         h.console.cell(w.boxBottom, w.boxRight + 1).ch == 188 &&
+  return h.console.byteAt(w.boxTop, w.boxLeft - 1) == 201 &&
+         h.console.byteAt(w.boxBottom, w.boxRight + 1) == 188 &&
          h.console.rowText(7).find("HIGHLIGHTED") == std::string::npos;
 }
 
@@ -82,8 +82,8 @@ TEST(OptionsMenus, TextsColumnsAndCurrentValuesWithTheDefaults) {
     ProgramHarness h;
     ASSERT_FALSE(runScreen(h, c.menu)) << c.name;  // stops waiting for the key
     expectTexts(h, c.texts, c.name);
-    EXPECT_EQ(h.console.cell(4, 5).ch, 201) << c.name;
-    EXPECT_EQ(h.console.cell(c.bottom, 75).ch, 188) << c.name;
+    EXPECT_EQ(h.console.byteAt(4, 5), 201) << c.name;
+    EXPECT_EQ(h.console.byteAt(c.bottom, 75), 188) << c.name;
     EXPECT_EQ(h.console.attr(4, 5), attributeOf(12, 1)) << c.name;
   }
 }

@@ -166,18 +166,18 @@ TEST(CounterScreens, MaximumLines) {
     std::vector<std::string> lines;
     for (int i = 1; i <= c.poemLines; ++i) lines.push_back("line " + std::to_string(i));
     h.setPoem(lines);
-    h.poem().lines[c.poemLines + 1] = "left behind";  // past the poem: emptied on a resize
+    h.poem().lines[c.poemLines + 1] = U"left behind";  // past the poem: emptied on a resize
     h.console.type(std::string(c.answer) + "\r");
     EXPECT_EQ(runScreen(h, editMaxLines).end, ScreenEnd::Returned) << c.answer;
     EXPECT_EQ(h.settings().maxLines, c.maxLines) << "'" << c.answer << "'";
     EXPECT_EQ(h.poem().capacity(), c.maxLines) << c.answer;
     EXPECT_EQ(h.poem().lineCount, c.poemLines) << c.answer;
     for (int i = 1; i <= c.poemLines; ++i)
-      EXPECT_EQ(h.poem().lineAt(i), "line " + std::to_string(i)) << c.answer;
+      EXPECT_EQ(h.line(i), "line " + std::to_string(i)) << c.answer;
     const bool resized = c.maxLines != 500;
     if (resized) {
       for (int i = c.poemLines + 1; i <= c.maxLines; ++i)
-        ASSERT_EQ(h.poem().lineAt(i), "") << c.answer << " entry " << i;
+        ASSERT_EQ(h.line(i), "") << c.answer << " entry " << i;
     }
   }
 }

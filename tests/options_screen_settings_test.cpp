@@ -126,7 +126,7 @@ TEST(ScreenWidthScreen, NewWidthMovesTheBoxAndCutsTheBlankLine) {
 
   h.console.type("2\r");
   runScreen(h, editScreenWidth);
-  EXPECT_EQ(h.poem().lineAt(1), "  ");
+  EXPECT_EQ(h.line(1), "  ");
 }
 
 TEST(ScreenWidthScreen, ShowsTheRefusalOnceStarted) {

@@ -150,8 +150,8 @@ TEST(PrintJob, UnavailablePrinterFailsBeforeAnythingAndKeepsThePoem) {
     EXPECT_EQ(error.kind(), ErrorKind::DeviceUnavailable);
   }
   EXPECT_EQ(h.poem().lineCount, 2);
-  EXPECT_EQ(h.poem().lineAt(1), "first");
-  EXPECT_EQ(h.poem().lineAt(2), "second");
+  EXPECT_EQ(h.line(1), "first");
+  EXPECT_EQ(h.line(2), "second");
   EXPECT_EQ(h.settings().leftMargin, 5);
 }
 

@@ -23,10 +23,10 @@ TEST(ProgramMenu, BarTextsAndHighlights) {
   const VirtualConsole& c = h.console;
   EXPECT_EQ(c.text(21, 28, 23), "Press a HIGHLIGHTED key") << h.screen();
   EXPECT_EQ(c.attr(21, 28), 0x0F);
-  EXPECT_EQ(c.cell(22, 1).ch, 201);
-  EXPECT_EQ(c.cell(22, 80).ch, 187);
-  EXPECT_EQ(c.cell(24, 1).ch, 200);
-  EXPECT_EQ(c.cell(24, 80).ch, 188);
+  EXPECT_EQ(c.byteAt(22, 1), 201);
+  EXPECT_EQ(c.byteAt(22, 80), 187);
+  EXPECT_EQ(c.byteAt(24, 1), 200);
+  EXPECT_EQ(c.byteAt(24, 80), 188);
   EXPECT_EQ(c.attr(22, 1), 0x1C);
   EXPECT_EQ(c.text(23, 2, 78),
             "(H)elp (I)nstruction (L)oad (N)ew (S)ave (P)rint (D)eletePoem (O)ptions E(X)it");
@@ -37,7 +37,7 @@ TEST(ProgramMenu, BarTextsAndHighlights) {
     for (int i = 0; i < 9; ++i)
       if (columns[i] == col) {
         isHighlight = true;
-        EXPECT_EQ(c.cell(23, col).ch, highlighted[i]) << col;
+        EXPECT_EQ(c.byteAt(23, col), highlighted[i]) << col;
       }
     EXPECT_EQ(c.attr(23, col), isHighlight ? 0x0F : 0x07) << col;
   }
@@ -122,8 +122,8 @@ TEST(ProgramMenu, WritingBoxFollowsTheCurrentWidth) {
   computeBoxColumns(h.settings().screenWidth, h.program->window);
   h.console.alt().key(kKeyEsc);
   h.resume();
-  EXPECT_EQ(h.console.cell(4, 8).ch, 201) << h.screen();
-  EXPECT_EQ(h.console.cell(20, 73).ch, 188);
+  EXPECT_EQ(h.console.byteAt(4, 8), 201) << h.screen();
+  EXPECT_EQ(h.console.byteAt(20, 73), 188);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(RetrievePoem, NothingToListRaisesFileNotFoundAndChangesNothing) {
   auto outcome = runScreen(h, retrievePoem);
   EXPECT_EQ(outcome.end, ScreenEnd::Failed);
   EXPECT_EQ(outcome.kind, ErrorKind::FileNotFound);
-  EXPECT_EQ(h.poem().lines[1], "my line");
+  EXPECT_EQ(h.line(1), "my line");
   EXPECT_EQ(h.settings().fileName, "MINE");
 }
 
@@ -89,7 +89,7 @@ TEST(RetrievePoem, NoMeansNothingHappens) {
   h.setPoem({"my line"});
   h.console.key('n');
   EXPECT_EQ(runScreen(h, retrievePoem).end, ScreenEnd::Returned);
-  EXPECT_EQ(h.poem().lines[1], "my line");
+  EXPECT_EQ(h.line(1), "my line");
 }
 
 TEST(RetrievePoem, NamesTypedAndFoundWithoutCase) {
@@ -109,9 +109,9 @@ TEST(RetrievePoem, NamesTypedAndFoundWithoutCase) {
     EXPECT_EQ(runScreen(h, retrievePoem).end, ScreenEnd::Returned) << k.typed;
     EXPECT_EQ(h.settings().fileName, k.nameAfter);
     EXPECT_EQ(h.poem().lineCount, 3);
-    EXPECT_EQ(h.poem().lines[1], "first");
-    EXPECT_EQ(h.poem().lines[3], "last without line end");
-    EXPECT_EQ(h.poem().lines[4], "");  // the old poem is gone past lineCount too
+    EXPECT_EQ(h.line(1), "first");
+    EXPECT_EQ(h.line(3), "last without line end");
+    EXPECT_EQ(h.line(4), "");  // the old poem is gone past lineCount too
     EXPECT_EQ(h.editor().cursorCol, 1);
     EXPECT_EQ(h.editor().windowRow, 1);
   }
@@ -124,7 +124,7 @@ TEST(RetrievePoem, ZeroByteFileIsOneEmptyLine) {
   h.console.key('Y').type("empty\r");
   runScreen(h, retrievePoem);
   EXPECT_EQ(h.poem().lineCount, 1);
-  EXPECT_EQ(h.poem().lines[1], "");
+  EXPECT_EQ(h.line(1), "");
   EXPECT_EQ(h.settings().fileName, "EMPTY");
 }
 
@@ -154,7 +154,7 @@ TEST(RetrievePoem, WideLinesWidenTheBoxAndBlanksPastTheWidthGo) {
     EXPECT_EQ(w.boxRight, k.boxRight);
     EXPECT_EQ(w.textLeft, k.textLeft);
     EXPECT_EQ(w.textRight, k.textRight);
-    EXPECT_EQ(h.poem().lines[2].size(), k.keptLength);
+    EXPECT_EQ(h.line(2).size(), k.keptLength);
   }
 }
 
@@ -176,7 +176,7 @@ TEST(RetrievePoem, FailedOpenLeavesPoemNameAndCursor) {
     EXPECT_EQ(outcome.end, ScreenEnd::Failed) << k.typed;
     EXPECT_EQ(outcome.kind, k.kind) << k.typed;
     EXPECT_EQ(h.poem().lineCount, 2);
-    EXPECT_EQ(h.poem().lines[1], "my poem");
+    EXPECT_EQ(h.line(1), "my poem");
     EXPECT_EQ(h.settings().fileName, "MINE");
     EXPECT_EQ(h.editor().cursorCol, 5);
     EXPECT_EQ(h.editor().windowRow, 2);
@@ -210,7 +210,7 @@ TEST(RetrievePoem, FileLargerThanTheBufferIsRefusedWithReasons) {
     EXPECT_EQ(h.console.text(k.row, 8, static_cast<int>(k.text.size())), k.text) << h.screen();
     EXPECT_EQ(h.console.text(15, 8, 39), "Your current poem has not been changed.");
     EXPECT_EQ(h.poem().lineCount, 1);
-    EXPECT_EQ(h.poem().lines[1], "my poem");
+    EXPECT_EQ(h.line(1), "my poem");
     EXPECT_EQ(h.settings().fileName, "MINE");
     EXPECT_EQ(h.settings().screenWidth, 50);
   }

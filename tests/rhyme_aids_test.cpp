@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Cp437.h"
 #include "editor/RhymeAidsView.h"
 #include "support/ProgramHarness.h"
 
@@ -15,7 +16,7 @@ constexpr int kF5 = 0x3F;
 
 void fillScreen(VirtualConsole& console, char ch) {
   for (int row = 1; row <= kScreenRows; ++row)
-    for (int col = 1; col <= kScreenCols; ++col) console.setCell(row, col, Cell{static_cast<std::uint8_t>(ch), 0x07});
+    for (int col = 1; col <= kScreenCols; ++col) console.setCell(row, col, Cell{cp437::toUnicode(static_cast<std::uint8_t>(ch)), 0x07});
 }
 
 TEST(RhymeAidsView, CentresWordsAndFeet) {
@@ -38,7 +39,7 @@ TEST(RhymeAidsView, CentresWordsAndFeet) {
     const VirtualConsole& c = h.console;
     if (k.wordsCol > 0) {
       EXPECT_EQ(c.text(23, k.wordsCol, static_cast<int>(k.words.size())), k.words);
-      EXPECT_EQ(c.cell(23, k.wordsCol - 1).ch, '.');
+      EXPECT_EQ(c.byteAt(23, k.wordsCol - 1), '.');
       EXPECT_EQ(c.attr(23, k.wordsCol), 0x1F);
     } else {
       EXPECT_EQ(c.rowText(23), std::string(80, '.'));
@@ -129,9 +130,9 @@ TEST(MetricFeet, BoxOverTheWritingScreenWhileOpen) {
   ProgramHarness h;
   typeFeet(h, {"5 feet"});  // the script ends while the second answer is awaited
   const VirtualConsole& c = h.console;
-  EXPECT_EQ(c.cell(14, 8), (Cell{201, 0x1C}));
-  EXPECT_EQ(c.cell(21, 72), (Cell{188, 0x1C}));
-  EXPECT_EQ(c.cell(4, 13).ch, 201) << "the writing box above stays";
+  EXPECT_EQ(c.cell(14, 8), (Cell{cp437::toUnicode(201), 0x1C}));
+  EXPECT_EQ(c.cell(21, 72), (Cell{cp437::toUnicode(188), 0x1C}));
+  EXPECT_EQ(c.byteAt(4, 13), 201) << "the writing box above stays";
   EXPECT_EQ(c.text(15, 10, 59), "Enter the number of metric feet in each line of your stanza");
   EXPECT_EQ(c.text(16, 10, 51), "Press Enter with no value to return to poem writing");
   EXPECT_EQ(c.text(18, 10, 23), "Line number 2 -        ") << "the last answer erased";
@@ -147,7 +148,7 @@ TEST(MetricFeet, LongAnswersNeverScrollTheScreen) {
   typeFeet(h, {answer, answer, answer});
   // The writing screen's header is still on row 1: nothing scrolled.
   EXPECT_EQ(h.console.text(1, 1, 13), " Directory = ") << h.screen();
-  EXPECT_EQ(h.console.cell(14, 8).ch, 201) << h.screen();
+  EXPECT_EQ(h.console.byteAt(14, 8), 201) << h.screen();
   EXPECT_EQ(h.program->aids.feetLine, answer + "," + answer + "," + answer);
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "console/Cp437.h"
 #include "core/ErrorKind.h"
 #include "rhyme/RhymeSearchScreen.h"
 #include "support/ProgramHarness.h"
@@ -44,7 +45,7 @@ std::vector<std::string> numberedGroups(int n) {
 VirtualConsole& startFinder(ProgramHarness& h) { return h.console.key(' ').extended(kF2); }
 
 bool onWritingScreen(const ProgramHarness& h) {
-  return h.console.text(22, 1, 8) == "Alt-Menu" && h.console.cell(4, 13).ch == 201 &&
+  return h.console.text(22, 1, 8) == "Alt-Menu" && h.console.byteAt(4, 13) == 201 &&
          h.console.rowText(24) == std::string(80, ' ');
 }
 
@@ -56,9 +57,9 @@ TEST(RhymeTypeQuestion, BoxOverTheLeftOfTheWritingScreen) {
   EXPECT_EQ(c.rowText(22), std::string(80, ' '));
   EXPECT_EQ(c.rowText(23), std::string(80, ' '));
   EXPECT_EQ(c.attr(23, 40), 0x07);
-  EXPECT_EQ(c.cell(8, 1), (Cell{201, 0x1C}));
-  EXPECT_EQ(c.cell(16, 17), (Cell{188, 0x1C}));
-  EXPECT_EQ(c.cell(4, 13).ch, 201) << "the writing box stays in view";
+  EXPECT_EQ(c.cell(8, 1), (Cell{cp437::toUnicode(201), 0x1C}));
+  EXPECT_EQ(c.cell(16, 17), (Cell{cp437::toUnicode(188), 0x1C}));
+  EXPECT_EQ(c.byteAt(4, 13), 201) << "the writing box stays in view";
   EXPECT_EQ(c.text(9, 3, 12), "Enter number");
   EXPECT_EQ(c.text(10, 3, 14), "for rhyme type");
   EXPECT_EQ(c.text(12, 3, 10), "1 - Single");
@@ -78,8 +79,8 @@ TEST(VowelSoundQuestion, LabelsSubtitleAndPrompt) {
     startFinder(h).key(k.typeKey);
     h.run();
     const VirtualConsole& c = h.console;
-    EXPECT_EQ(c.cell(1, 1), (Cell{201, 0x1C}));
-    EXPECT_EQ(c.cell(23, 17), (Cell{188, 0x1C}));
+    EXPECT_EQ(c.cell(1, 1), (Cell{cp437::toUnicode(201), 0x1C}));
+    EXPECT_EQ(c.cell(23, 17), (Cell{cp437::toUnicode(188), 0x1C}));
     EXPECT_EQ(c.text(2, 3, 13), "VOWEL / SOUND");
     EXPECT_EQ(c.text(3, 2, 15), k.subtitle) << k.typeKey;
     EXPECT_EQ(h.program->rhymeQuery.rhymeType, std::string(1, k.typeKey));
@@ -155,8 +156,8 @@ TEST(RhymeFinder, GroupListOverTheLeftOfTheScreen) {
   startFinder(h).key('1').type("ah\r");
   h.run();
   const VirtualConsole& c = h.console;
-  EXPECT_EQ(c.cell(1, 1), (Cell{201, 0x1C}));
-  EXPECT_EQ(c.cell(24, 30), (Cell{188, 0x1C}));
+  EXPECT_EQ(c.cell(1, 1), (Cell{cp437::toUnicode(201), 0x1C}));
+  EXPECT_EQ(c.cell(24, 30), (Cell{cp437::toUnicode(188), 0x1C}));
   EXPECT_EQ(c.text(2, 5, 23), "Search Letters for (ah)");
   EXPECT_EQ(c.text(3, 3, 5), "-bl  ");
   EXPECT_EQ(c.text(4, 3, 5), "-l   ");
@@ -166,7 +167,7 @@ TEST(RhymeFinder, GroupListOverTheLeftOfTheScreen) {
   EXPECT_EQ(c.attr(23, 35), 0x1F);
   EXPECT_EQ(c.cursor().col, 63);
   // Right of the frame the writing screen is still in view, its question erased.
-  EXPECT_EQ(c.cell(4, 68).ch, 187);
+  EXPECT_EQ(c.byteAt(4, 68), 187);
   EXPECT_EQ(c.text(22, 31, 40), std::string(40, ' '));
 }
 
@@ -188,8 +189,8 @@ TEST(RhymeFinder, LabelColumnsAndFrameWidth) {
     startFinder(h).key('1').type("oo\r");
     h.run();
     const VirtualConsole& c = h.console;
-    EXPECT_EQ(c.cell(1, k.frameRight).ch, 187) << k.groups;
-    EXPECT_EQ(c.cell(24, k.frameRight).ch, 188) << k.groups;
+    EXPECT_EQ(c.byteAt(1, k.frameRight), 187) << k.groups;
+    EXPECT_EQ(c.byteAt(24, k.frameRight), 188) << k.groups;
     for (const auto& [row, col, label] : k.labels)
       EXPECT_EQ(c.text(row, col, static_cast<int>(label.size())), label)
           << k.groups << " groups, row " << row << " column " << col << "\n" << h.screen();
@@ -211,8 +212,8 @@ TEST(RhymeFinder, ResultScreenShowsTheGroupAndTheQuestion) {
     h.run();
     const VirtualConsole& c = h.console;
     const int count = static_cast<int>(k.shown.size());
-    EXPECT_EQ(c.cell(1, 1), (Cell{201, 0x1C}));
-    EXPECT_EQ(c.cell(count + 3, 80), (Cell{188, 0x1C})) << h.screen();
+    EXPECT_EQ(c.cell(1, 1), (Cell{cp437::toUnicode(201), 0x1C}));
+    EXPECT_EQ(c.cell(count + 3, 80), (Cell{cp437::toUnicode(188), 0x1C})) << h.screen();
     EXPECT_EQ(c.rowText(count + 4), std::string(80, ' ')) << "cleared below the frame";
     for (int r = 0; r < count; ++r) {
       EXPECT_EQ(c.text(r + 2, 2, static_cast<int>(k.shown[r].size())), k.shown[r]) << k.typed;
@@ -233,7 +234,7 @@ TEST(RhymeFinder, NothingFoundShowsAnEmptyFrame) {
   writeList(h, "AH.1", kAhSingle);
   startFinder(h).key('1').type("ah\r").type("zz\r");
   h.run();
-  EXPECT_EQ(h.console.cell(3, 1).ch, 200);
+  EXPECT_EQ(h.console.byteAt(3, 1), 200);
   EXPECT_EQ(h.console.text(2, 3, static_cast<int>(kQuestion.size())), kQuestion);
 }
 
@@ -292,11 +293,11 @@ TEST(RhymeFinder, YShowsTheGroupsAgainOverTheResult) {
   startFinder(h).key('1').type("ah\r").type("sh\r").key('y');
   h.run();
   const VirtualConsole& c = h.console;
-  EXPECT_EQ(c.cell(24, 30).ch, 188);
+  EXPECT_EQ(c.byteAt(24, 30), 188);
   EXPECT_EQ(c.text(3, 3, 5), "-bl  ");
   // The result screen's right part stays beside the frame.
   EXPECT_EQ(c.text(5, 31, 44), std::string(kQuestion.substr(28, 44))) << h.screen();
-  EXPECT_EQ(c.cell(6, 80).ch, 188);
+  EXPECT_EQ(c.byteAt(6, 80), 188);
   EXPECT_EQ(c.text(23, 35, 28), "Enter search letter group: -");
 }
 
@@ -350,13 +351,13 @@ TEST(RhymeFinder, OversizedListsStayOnTheScreen) {
   startFinder(h).key('1').type("ah\r").type("big\r");
   h.run();
   const VirtualConsole& c = h.console;
-  EXPECT_EQ(c.cell(1, 1).ch, 201) << "nothing scrolled\n" << h.screen();
+  EXPECT_EQ(c.byteAt(1, 1), 201) << "nothing scrolled\n" << h.screen();
   EXPECT_EQ(c.text(2, 2, 11), "-BIG  group");
   EXPECT_EQ(c.text(22, 2, 6), "word20");
   EXPECT_EQ(c.text(23, 2, 79), std::string(79, 'w')) << "the 22nd line, cut at the screen edge";
   EXPECT_EQ(c.text(24, 3, static_cast<int>(kQuestion.size())), kQuestion);
-  EXPECT_EQ(c.cell(25, 1).ch, 200);
-  EXPECT_EQ(c.cell(25, 80).ch, 188);
+  EXPECT_EQ(c.byteAt(25, 1), 200);
+  EXPECT_EQ(c.byteAt(25, 80), 188);
 }
 
 TEST(RhymeFinder, LongLabelsAndLinesNeverScroll) {
@@ -369,7 +370,7 @@ TEST(RhymeFinder, LongLabelsAndLinesNeverScroll) {
   writeList(h, "AH.1", lines);
   startFinder(h).key('1').type("ah\r");
   h.run();
-  EXPECT_EQ(h.console.cell(1, 1).ch, 201) << h.screen();
+  EXPECT_EQ(h.console.byteAt(1, 1), 201) << h.screen();
   EXPECT_EQ(h.console.text(2, 5, 18), "Search Letters for");
   EXPECT_EQ(h.console.text(22, 31, 3), "-qq");
 
@@ -377,7 +378,7 @@ TEST(RhymeFinder, LongLabelsAndLinesNeverScroll) {
   writeList(result, "AH.1", lines);
   startFinder(result).key('1').type("ah\r").type(std::string(300, 'q') + "\r");
   result.run();
-  EXPECT_EQ(result.console.cell(1, 1).ch, 201) << result.screen();
+  EXPECT_EQ(result.console.byteAt(1, 1), 201) << result.screen();
   EXPECT_EQ(result.console.text(2, 2, 4), "-QQQ");
   EXPECT_EQ(result.console.text(3, 2, 4), "wwww");
 }

@@ -19,8 +19,8 @@ TEST(SavePoem, WarningScreenAndNameField) {
   EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::ScriptRanOut);
   const VirtualConsole& c = h.console;
   const std::string shown = h.settings().poemDir + "WORKFILE";
-  EXPECT_EQ(c.cell(5, 5).ch, 201);
-  EXPECT_EQ(c.cell(22, 70).ch, 188);
+  EXPECT_EQ(c.byteAt(5, 5), 201);
+  EXPECT_EQ(c.byteAt(22, 70), 188);
   EXPECT_EQ(c.text(6, 10, 26), "Your current file name is:");
   EXPECT_EQ(c.text(6, 47, static_cast<int>(shown.size())), shown);
   EXPECT_EQ(c.attr(6, 47), 0x70);

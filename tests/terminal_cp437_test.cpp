@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "platform/terminal/Cp437.h"
+#include "console/Cp437.h"
+#include "console/Unicode.h"
 
 namespace lyra {
 namespace {
@@ -32,6 +33,16 @@ TEST(Cp437, ControlGlyphsAreNotTypedCharacters) {
   EXPECT_FALSE(cp437::fromUnicode(U'\u20AC'));
 }
 
+// Shown text goes back to its bytes, control glyphs included: that is how
+// an old poem file is written back byte for byte.
+TEST(Cp437, ShownTextComesBackToEveryByteButNul) {
+  std::string bytes;
+  for (int byte = 1; byte <= 0xFF; ++byte) bytes.push_back(static_cast<char>(byte));
+  EXPECT_EQ(cp437::encode(cp437::decode(bytes)), bytes);
+  EXPECT_FALSE(cp437::encode(U"caf\u00E9 \u0142"));
+  EXPECT_EQ(cp437::encodeReplacing(U"caf\u00E9 \u0142\u2014", '?'), "caf\x82 ??");
+}
+
 TEST(Cp437, BoxRulesShadesAndArrowsInUtf8) {
   struct Case {
     std::uint8_t byte;
@@ -43,7 +54,7 @@ TEST(Cp437, BoxRulesShadesAndArrowsInUtf8) {
                         {130, "\u00E9"}, {225, "\u00DF"}, {255, "\u00A0"}};
   for (const Case& c : cases) {
     std::string out;
-    cp437::appendUtf8(out, cp437::toUnicode(c.byte));
+    unicode::appendUtf8(out, cp437::toUnicode(c.byte));
     EXPECT_EQ(out, c.utf8) << int(c.byte);
   }
 }

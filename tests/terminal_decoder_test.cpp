@@ -14,9 +14,7 @@ namespace {
 
 using Type = TerminalEvent::Type;
 
-TerminalEvent key(int byte, bool alt = false) {
-  return {Type::Key, RawKey{static_cast<std::uint8_t>(byte), 0}, alt};
-}
+TerminalEvent key(char32_t character, bool alt = false) { return {Type::Key, RawKey{character, 0}, alt}; }
 TerminalEvent ext(int scanCode, bool alt = false) {
   return {Type::Key, RawKey{0, static_cast<std::uint8_t>(scanCode)}, alt};
 }
@@ -34,7 +32,7 @@ std::vector<TerminalEvent> decodeAll(const std::string& bytes, bool flush = true
 std::string describe(const std::vector<TerminalEvent>& events) {
   std::string text;
   for (const auto& e : events)
-    text += "{" + std::to_string(static_cast<int>(e.type)) + "," + std::to_string(e.key.byte) + "," +
+    text += "{" + std::to_string(static_cast<int>(e.type)) + "," + std::to_string(static_cast<unsigned>(e.key.character)) + "," +
             std::to_string(e.key.scan) + (e.withAlt ? ",alt" : "") + "}";
   return text;
 }
@@ -96,7 +94,7 @@ TEST(KeyDecoder, AltModifiedKeysSayAlt) {
       {"alt-F5 by modifier 3", "\x1b[15;3~", {ext(scan::kF5, true)}},
       {"ctrl-alt-left has alt", "\x1b[1;7D", {ext(scan::kCtrlLeft, true)}},
       {"esc esc sequence", "\x1b\x1b[A", {ext(scan::kUp, true)}},
-      {"alt with a non-ASCII letter", "\x1b\xc3\xa9", {key(0x82, true)}},
+      {"alt with a non-ASCII letter", "\x1b\xc3\xa9", {key(U'\u00E9', true)}},
       {"xterm other-keys form", "\x1b[27;3;108~", {key('l', true)}},
   };
   for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes)), describe(c.expected)) << c.name;
@@ -127,7 +125,8 @@ TEST(KeyDecoder, KittyProtocolEvents) {
       {"arrow release dropped", "\x1b[1;1:3A", {}},
       {"keypad left", "\x1b[57417u", {ext(scan::kLeft)}},
       {"keypad enter", "\x1b[57414u", {key(13)}},
-      {"text with no code page form", "\x1b[20013;1;20013u", {event(Type::Refused)}},
+      {"text in a cyrillic layout", "\x1b[1078;1;1078u", {key(U'\u0436')}},
+      {"wide text is refused", "\x1b[20013;1;20013u", {event(Type::Refused)}},
       {"caps lock is nothing", "\x1b[57358u", {}},
       {"protocol reply", "\x1b[?27u", {event(Type::KittyReply)}},
       {"device attributes reply", "\x1b[?62;22c", {event(Type::DeviceReply)}},
@@ -135,17 +134,25 @@ TEST(KeyDecoder, KittyProtocolEvents) {
   for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes)), describe(c.expected)) << c.name;
 }
 
-TEST(KeyDecoder, Utf8TextComesBackToCodePage437) {
+// Every character that takes one cell is a key of its own; an accent that
+// combines comes through for the reader to join to the letter before it.
+TEST(KeyDecoder, Utf8TextComesThroughAsItsCharacters) {
   const std::vector<Case> cases = {
-      {"e acute", "\xc3\xa9", {key(0x82)}},
-      {"pound sign", "\xc2\xa3", {key(0x9C)}},
-      {"box rule", "\xe2\x95\x90", {key(205)}},
-      {"light shade", "\xe2\x96\x91", {key(0xB0)}},
-      {"no-break space", "\xc2\xa0", {key(0xFF)}},
-      {"euro sign has no form", "\xe2\x82\xac", {event(Type::Refused)}},
-      {"chinese has no form", "\xe4\xb8\xad", {event(Type::Refused)}},
-      {"emoji has no form", "\xf0\x9f\x98\x80", {event(Type::Refused)}},
-      {"smiley glyph is not ctrl-a", "\xe2\x98\xba", {event(Type::Refused)}},
+      {"e acute", "\xc3\xa9", {key(U'\u00E9')}},
+      {"pound sign", "\xc2\xa3", {key(U'\u00A3')}},
+      {"box rule", "\xe2\x95\x90", {key(U'\u2550')}},
+      {"no-break space", "\xc2\xa0", {key(U'\u00A0')}},
+      {"polish l with stroke", "\xc5\x82", {key(U'\u0142')}},
+      {"greek and cyrillic", "\xce\xbb\xd0\x96", {key(U'\u03BB'), key(U'\u0416')}},
+      {"em dash and curly quotes", "\xe2\x80\x94\xe2\x80\x9c\xe2\x80\x9d",
+       {key(U'\u2014'), key(U'\u201C'), key(U'\u201D')}},
+      {"euro sign", "\xe2\x82\xac", {key(U'\u20AC')}},
+      {"smiley glyph is not ctrl-a", "\xe2\x98\xba", {key(U'\u263A')}},
+      {"combining accent", "e\xcc\x81", {key('e'), key(U'\u0301')}},
+      {"chinese is wide", "\xe4\xb8\xad", {event(Type::Refused)}},
+      {"emoji is wide", "\xf0\x9f\x98\x80", {event(Type::Refused)}},
+      {"zero-width joiner", "\xe2\x80\x8d", {event(Type::Refused)}},
+      {"C1 control", "\xc2\x85", {event(Type::Refused)}},
       {"stray continuation byte", "\x80" "a", {event(Type::Refused), key('a')}},
       {"overlong slash", "\xc0\xaf", {event(Type::Refused), event(Type::Refused)}},
       {"broken sequence keeps next key", "\xc3" "a", {event(Type::Refused), key('a')}},
@@ -170,7 +177,7 @@ TEST(KeyDecoder, EscWaitsForTheRestOfASequence) {
   decoder.feed("\xe2\x95");
   EXPECT_FALSE(decoder.next());
   decoder.feed("\x97");
-  EXPECT_EQ(describe({*decoder.next()}), describe({key(187)}));
+  EXPECT_EQ(describe({*decoder.next()}), describe({key(U'\u2557')}));
 }
 
 TEST(KeyDecoder, LoneEscAndUnfinishedStartsAfterTheWait) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "console/Cp437.h"
 #include "platform/terminal/FrameWriter.h"
 #include "support/ProgramHarness.h"
 
@@ -48,7 +49,7 @@ CursorState underlineAt(int row, int col) { return CursorState{row, col, true, 1
 TEST(FrameWriter, FirstFrameClearsAndDrawsAllThenNothingRepeats) {
   FrameWriter writer;
   ScreenCells cells = blankCells();
-  cells[at(1, 1)] = Cell{201, 0x1C};
+  cells[at(1, 1)] = Cell{cp437::toUnicode(201), 0x1C};
   const std::string first = writer.render(cells, underlineAt(1, 2));
   EXPECT_EQ(first.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
   EXPECT_EQ(printedText(first).size(), std::string("\u2554").size() + 79 + 24 * 80);
@@ -69,7 +70,7 @@ TEST(FrameWriter, TypingOneCharacterSendsThatCellAndTheIndicatorOnly) {
   // The character goes in at row 5, column 14; the indicator's column
   // number changes from 1 to 2; the cursor moves on.
   cells[at(5, 14)] = Cell{'a', cells[at(5, 14)].attr};
-  ASSERT_EQ(cells[at(1, 76)].ch, '1');
+  ASSERT_EQ(cells[at(1, 76)].character, U'1');
   cells[at(1, 76)] = Cell{'2', cells[at(1, 76)].attr};
   const std::string frame = writer.render(cells, underlineAt(5, 15));
 
@@ -162,8 +163,8 @@ TEST(FrameWriter, ChangesInTheColoursInForceGoFirst) {
   // A typed character in the text colours and the indicator's digit in
   // its own, frame after frame: one colour change a frame is enough.
   for (int k = 0; k < 4; ++k) {
-    cells[at(5, 20 + k)] = Cell{static_cast<std::uint8_t>('a' + k), 0x1F};
-    cells[at(1, 77)] = Cell{static_cast<std::uint8_t>('2' + k), 0x07};
+    cells[at(5, 20 + k)] = Cell{cp437::toUnicode(static_cast<std::uint8_t>('a' + k)), 0x1F};
+    cells[at(1, 77)] = Cell{cp437::toUnicode(static_cast<std::uint8_t>('2' + k)), 0x07};
     const std::string frame = writer.render(cells, underlineAt(5, 21 + k));
     EXPECT_EQ(printedText(frame).size(), 2u) << frame;
     if (k > 0) {
@@ -176,7 +177,7 @@ TEST(FrameWriter, RowsMovedByOneAreScrolledNotRedrawn) {
   FrameWriter writer;
   ScreenCells cells = blankCells();
   for (int row = 5; row <= 19; ++row)
-    for (int col = 16; col <= 65; ++col) cells[at(row, col)] = Cell{static_cast<std::uint8_t>('A' + (row * 7 + col) % 26), 0x1F};
+    for (int col = 16; col <= 65; ++col) cells[at(row, col)] = Cell{cp437::toUnicode(static_cast<std::uint8_t>('A' + (row * 7 + col) % 26)), 0x1F};
   writer.render(cells, underlineAt(19, 16));
   ScreenCells up = cells;
   for (int row = 5; row <= 18; ++row)

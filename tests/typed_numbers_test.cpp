@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "console/Cp437.h"
 #include "console/OptionPanel.h"
 #include "core/ErrorKind.h"
 #include "support/ProgramHarness.h"
@@ -96,10 +97,10 @@ TEST(OptionPanel, BlankScreenBoxInLineColourThenTextColour) {
   const VirtualConsole& c = h.console;
   EXPECT_EQ(c.cell(1, 1), (Cell{' ', 0x07}));
   EXPECT_EQ(c.cell(10, 40), (Cell{' ', 0x1C})) << "inside the box: blank on the back colour";
-  EXPECT_EQ(c.cell(4, 5), (Cell{201, 0x1C}));
-  EXPECT_EQ(c.cell(4, 75), (Cell{187, 0x1C}));
-  EXPECT_EQ(c.cell(18, 5), (Cell{200, 0x1C}));
-  EXPECT_EQ(c.cell(18, 75), (Cell{188, 0x1C}));
+  EXPECT_EQ(c.cell(4, 5), (Cell{cp437::toUnicode(201), 0x1C}));
+  EXPECT_EQ(c.cell(4, 75), (Cell{cp437::toUnicode(187), 0x1C}));
+  EXPECT_EQ(c.cell(18, 5), (Cell{cp437::toUnicode(200), 0x1C}));
+  EXPECT_EQ(c.cell(18, 75), (Cell{cp437::toUnicode(188), 0x1C}));
   EXPECT_EQ(c.cell(19, 5), (Cell{' ', 0x07}));
   EXPECT_EQ(h.program->console.foreground(), h.settings().textColor);
   EXPECT_EQ(h.program->console.background(), h.settings().backColor);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/Cp437.h"
 #include "support/DocumentWriter.h"
 #include "support/ProgramHarness.h"
 #include "viewer/PageDisplay.h"
@@ -38,7 +39,7 @@ class PageDisplay : public ::testing::Test {
   void fillScreen(char ch, int attr) {
     for (int row = 1; row <= kScreenRows; ++row)
       for (int col = 1; col <= kScreenCols; ++col)
-        h.console.setCell(row, col, Cell{static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(attr)});
+        h.console.setCell(row, col, Cell{cp437::toUnicode(static_cast<std::uint8_t>(ch)), static_cast<std::uint8_t>(attr)});
   }
   test::ProgramHarness h;
 };
@@ -51,8 +52,8 @@ TEST_F(PageDisplay, WindowFrameShadowAndDownMark) {
   page.line("Hello");
   ASSERT_TRUE(showPage(page).stillOpen);
 
-  EXPECT_EQ(h.console.cell(3, 5), (Cell{201, 0x1F}));
-  EXPECT_EQ(h.console.cell(12, 36), (Cell{188, 0x1F}));
+  EXPECT_EQ(h.console.cell(3, 5), (Cell{cp437::toUnicode(201), 0x1F}));
+  EXPECT_EQ(h.console.cell(12, 36), (Cell{cp437::toUnicode(188), 0x1F}));
   EXPECT_EQ(h.console.text(4, 6, 5), "Hello");
   EXPECT_EQ(h.console.cell(5, 6), (Cell{' ', 0x17}));
   // The shadow darkens what lies under it and keeps its characters.
@@ -73,10 +74,10 @@ TEST_F(PageDisplay, ScrollBarThumbRunsFromTheSecondToTheLastButOneRow) {
   page.frameAttr = 0x1F;
   h.console.extended(81);  // PgDn: to the last window, top line 11
   ASSERT_TRUE(showPage(page).stillOpen);
-  EXPECT_EQ(h.console.cell(3, 36), (Cell{24, 0x71}));
-  EXPECT_EQ(h.console.cell(22, 36), (Cell{25, 0x71}));
-  EXPECT_EQ(h.console.cell(21, 36), (Cell{219, 0x1F}));  // T + 19
-  for (int row = 4; row <= 20; ++row) EXPECT_EQ(h.console.cell(row, 36), (Cell{176, 0x1F})) << row;
+  EXPECT_EQ(h.console.cell(3, 36), (Cell{cp437::toUnicode(24), 0x71}));
+  EXPECT_EQ(h.console.cell(22, 36), (Cell{cp437::toUnicode(25), 0x71}));
+  EXPECT_EQ(h.console.cell(21, 36), (Cell{cp437::toUnicode(219), 0x1F}));  // T + 19
+  for (int row = 4; row <= 20; ++row) EXPECT_EQ(h.console.cell(row, 36), (Cell{cp437::toUnicode(176), 0x1F})) << row;
   EXPECT_EQ(h.console.text(3, 6, 7), "line 11");
   EXPECT_EQ(h.console.text(22, 6, 7), "line 30");
 }
@@ -86,15 +87,15 @@ TEST_F(PageDisplay, ThumbStartsOnTheSecondRowAndFollowsOneLineScrolls) {
   plan.pages = {pageOfLines(30, 20)};
   std::string path = test::installDocument(h.dataDir, plan);
   ASSERT_TRUE(test::viewDocument(*h.program, path).stillOpen);
-  EXPECT_EQ(h.console.cell(4, 36).ch, 219);  // T + 2
+  EXPECT_EQ(h.console.byteAt(4, 36), 219);  // T + 2
 
   h.console.extended(80).extended(80);  // Down twice: one line each
   ASSERT_TRUE(test::viewDocument(*h.program, path).stillOpen);
   EXPECT_EQ(h.console.text(3, 6, 6), "line 3");
   EXPECT_EQ(h.console.text(22, 6, 7), "line 22");
   // (20 - 3) x 2 div 10 = 3 rows below T + 2.
-  EXPECT_EQ(h.console.cell(7, 36).ch, 219);
-  EXPECT_EQ(h.console.cell(4, 36).ch, 176);
+  EXPECT_EQ(h.console.byteAt(7, 36), 219);
+  EXPECT_EQ(h.console.byteAt(4, 36), 176);
 }
 
 TEST_F(PageDisplay, NoScrollBarWhenTheLinesFitOrTheWindowIsLow) {
@@ -106,7 +107,7 @@ TEST_F(PageDisplay, NoScrollBarWhenTheLinesFitOrTheWindowIsLow) {
     DocumentPlan plan;
     plan.pages = {pageOfLines(c.lines, c.rows)};
     ASSERT_TRUE(test::viewDocument(*run.program, test::installDocument(run.dataDir, plan)).stillOpen);
-    for (int row = 3; row <= 2 + c.rows; ++row) EXPECT_EQ(run.console.cell(row, 36).ch, 186) << row;
+    for (int row = 3; row <= 2 + c.rows; ++row) EXPECT_EQ(run.console.byteAt(row, 36), 186) << row;
   }
 }
 
@@ -146,12 +147,12 @@ TEST_F(PageDisplay, ColourChangesCuttingAndTheFieldEnd) {
   EXPECT_EQ(h.console.attr(4, 35), 0x07);
 
   EXPECT_EQ(h.console.text(5, 6, 30), std::string(30, 'w'));
-  EXPECT_EQ(h.console.cell(5, 36), (Cell{186, 0x1F}));  // the frame stays
+  EXPECT_EQ(h.console.cell(5, 36), (Cell{cp437::toUnicode(186), 0x1F}));  // the frame stays
 
   EXPECT_EQ(h.console.text(6, 33, 3), "bcd");
   EXPECT_EQ(h.console.attr(6, 32), 0x17);
   for (int col = 33; col <= 35; ++col) EXPECT_EQ(h.console.attr(6, col), 0x4E);
-  EXPECT_EQ(h.console.cell(6, 36), (Cell{186, 0x1F}));
+  EXPECT_EQ(h.console.cell(6, 36), (Cell{cp437::toUnicode(186), 0x1F}));
 
   EXPECT_EQ(h.console.text(7, 6, 3), "ab ");
 }
@@ -174,7 +175,7 @@ TEST_F(PageDisplay, CallerColoursReplaceThePagesAndMapItsColourChanges) {
   auto result = test::viewDocumentWithColors(*h.program, test::installDocument(h.dataDir, plan),
                                              {0, 7, 7, 15, 112});
   ASSERT_TRUE(result.stillOpen);
-  EXPECT_EQ(h.console.cell(3, 5), (Cell{201, 7}));
+  EXPECT_EQ(h.console.cell(3, 5), (Cell{cp437::toUnicode(201), 7}));
   EXPECT_EQ(h.console.text(4, 6, 6), "AlinkB");
   EXPECT_EQ(h.console.attr(4, 6), 7);
   for (int col = 7; col <= 10; ++col) EXPECT_EQ(h.console.attr(4, col), 15);
@@ -241,8 +242,8 @@ TEST_F(PageDisplay, WindowsThatWouldPassTheScreenEdgeAreMovedOntoIt) {
     DocumentPlan plan;
     plan.pages = {page};
     ASSERT_TRUE(test::viewDocument(*run.program, test::installDocument(run.dataDir, plan)).stillOpen);
-    EXPECT_EQ(run.console.cell(c.expectTop, c.expectLeft).ch, 218) << c.left;
-    EXPECT_EQ(run.console.cell(c.expectBottom, c.expectRight).ch, 217) << c.left;
+    EXPECT_EQ(run.console.byteAt(c.expectTop, c.expectLeft), 218) << c.left;
+    EXPECT_EQ(run.console.byteAt(c.expectBottom, c.expectRight), 217) << c.left;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/Cp437.h"
 #include "support/DocumentWriter.h"
 #include "support/ProgramHarness.h"
 #include "viewer/Viewer.h"
@@ -36,7 +37,7 @@ class ViewerEntry : public ::testing::Test {
   void paintBackground() {
     for (int row = 1; row <= kScreenRows; ++row)
       for (int col = 1; col <= kScreenCols; ++col)
-        h.console.setCell(row, col, Cell{static_cast<std::uint8_t>('a' + (row + col) % 26), 0x07});
+        h.console.setCell(row, col, Cell{cp437::toUnicode(static_cast<std::uint8_t>('a' + (row + col) % 26)), 0x07});
     h.console.setCursor(CursorState{7, 9, true, 6, 7});
     screenAtStart = cells(h.console);
     cursorAtStart = h.console.cursor();
@@ -126,7 +127,7 @@ TEST_F(ViewerEntry, PgDnPastTheLastPageShowsPageOne) {
   h.console.extended(81).extended(81);
   ASSERT_TRUE(test::viewDocument(*h.program, install(plan)).stillOpen);
   EXPECT_EQ(h.console.text(4, 6, 6), "Page 1");
-  EXPECT_EQ(h.console.cell(4, 38).ch, 'a' + (4 + 38) % 26);  // page 2's window was cleared away
+  EXPECT_EQ(h.console.byteAt(4, 38), 'a' + (4 + 38) % 26);  // page 2's window was cleared away
 }
 
 TEST_F(ViewerEntry, OverlaidPagesStayUntilAPageWithoutOverlay) {
@@ -142,9 +143,9 @@ TEST_F(ViewerEntry, OverlaidPagesStayUntilAPageWithoutOverlay) {
   h.console.extended(81).extended(81);
   ASSERT_TRUE(test::viewDocument(*h.program, install(plan)).stillOpen);
   EXPECT_EQ(h.console.text(4, 12, 6), "Page 3");
-  EXPECT_EQ(h.console.cell(4, 11).ch, 186);  // page 3's frame
-  EXPECT_EQ(h.console.cell(16, 9).ch, 'a' + (16 + 9) % 26);
-  EXPECT_EQ(h.console.cell(4, 5).ch, 'a' + (4 + 5) % 26);
+  EXPECT_EQ(h.console.byteAt(4, 11), 186);  // page 3's frame
+  EXPECT_EQ(h.console.byteAt(16, 9), 'a' + (16 + 9) % 26);
+  EXPECT_EQ(h.console.byteAt(4, 5), 'a' + (4 + 5) % 26);
 }
 
 TEST_F(ViewerEntry, WindowsAtTheCursorStayOnTheScreen) {
@@ -160,8 +161,8 @@ TEST_F(ViewerEntry, WindowsAtTheCursorStayOnTheScreen) {
       test::viewDocumentWithColors(*h.program, install(plan), {1, 0, 0, 0, 0});
   ASSERT_TRUE(result.stillOpen);
   // Rows 13..24 and the shadow on row 25; columns 7..78 and the shadow to 80.
-  EXPECT_EQ(h.console.cell(13, 7), (Cell{218, 0x1F}));
-  EXPECT_EQ(h.console.cell(24, 78), (Cell{217, 0x1F}));
+  EXPECT_EQ(h.console.cell(13, 7), (Cell{cp437::toUnicode(218), 0x1F}));
+  EXPECT_EQ(h.console.cell(24, 78), (Cell{cp437::toUnicode(217), 0x1F}));
   EXPECT_EQ(h.console.attr(25, 80), 8);
   EXPECT_EQ(h.console.text(14, 8, 4), "here");
 }
@@ -204,7 +205,7 @@ TEST_F(ViewerEntry, CallerColoursApplyToEveryPage) {
   plan.pages[1].textAttr = 0x2B;
   h.console.extended(81);
   ASSERT_TRUE(test::viewDocumentWithColors(*h.program, install(plan), {0, 7, 7, 15, 112}).stillOpen);
-  EXPECT_EQ(h.console.cell(3, 8), (Cell{201, 7}));
+  EXPECT_EQ(h.console.cell(3, 8), (Cell{cp437::toUnicode(201), 7}));
   EXPECT_EQ(h.console.cell(4, 9), (Cell{'P', 7}));
   EXPECT_EQ(h.console.attr(5, 20), 7);
 }

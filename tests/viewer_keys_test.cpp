@@ -216,7 +216,7 @@ class Navigation : public ::testing::Test {
     return test::viewDocument(*h.program, test::installDocument(h.dataDir, book()), startPage);
   }
   std::string firstRow() { return h.console.text(4, 6, 12); }
-  bool upMarkShown() { return h.console.cell(3, 33).ch == 0x1E; }  // R - 3, R = 36
+  bool upMarkShown() { return h.console.byteAt(3, 33) == 0x1E; }  // R - 3, R = 36
   test::ProgramHarness h;
 };
 

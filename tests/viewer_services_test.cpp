@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "console/Cp437.h"
 #include "console/VirtualConsole.h"
 #include "support/ProgramHarness.h"
 #include "viewer/ViewerFiles.h"
@@ -17,7 +18,7 @@ class ScreenServices : public ::testing::Test {
   void fillWith(char ch, int attr) {
     for (int row = 1; row <= kScreenRows; ++row)
       for (int col = 1; col <= kScreenCols; ++col)
-        console.setCell(row, col, Cell{static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(attr)});
+        console.setCell(row, col, Cell{cp437::toUnicode(static_cast<std::uint8_t>(ch)), static_cast<std::uint8_t>(attr)});
   }
   VirtualConsole console;
   ViewerScreen screen{console};
@@ -26,21 +27,21 @@ class ScreenServices : public ::testing::Test {
 TEST_F(ScreenServices, DoubleFrameOnRows3To7Columns10To20) {
   fillWith('.', 0x07);
   screen.drawFrame({3, 10, 7, 20}, kFrameDouble, 0x1F);
-  EXPECT_EQ(console.cell(3, 10).ch, 201);
+  EXPECT_EQ(console.byteAt(3, 10), 201);
   EXPECT_EQ(console.text(3, 11, 9), std::string(9, static_cast<char>(205)));
-  EXPECT_EQ(console.cell(3, 20).ch, 187);
+  EXPECT_EQ(console.byteAt(3, 20), 187);
   for (int row = 4; row <= 6; ++row) {
-    EXPECT_EQ(console.cell(row, 10).ch, 186);
-    EXPECT_EQ(console.cell(row, 20).ch, 186);
+    EXPECT_EQ(console.byteAt(row, 10), 186);
+    EXPECT_EQ(console.byteAt(row, 20), 186);
     EXPECT_EQ(console.text(row, 11, 9), std::string(9, '.'));  // inside untouched
     EXPECT_EQ(console.attr(row, 11), 0x07);
   }
-  EXPECT_EQ(console.cell(7, 10).ch, 200);
+  EXPECT_EQ(console.byteAt(7, 10), 200);
   EXPECT_EQ(console.text(7, 11, 9), std::string(9, static_cast<char>(205)));
-  EXPECT_EQ(console.cell(7, 20).ch, 188);
+  EXPECT_EQ(console.byteAt(7, 20), 188);
   EXPECT_EQ(console.attr(7, 20), 0x1F);
-  EXPECT_EQ(console.cell(2, 10).ch, '.');
-  EXPECT_EQ(console.cell(3, 21).ch, '.');
+  EXPECT_EQ(console.byteAt(2, 10), '.');
+  EXPECT_EQ(console.byteAt(3, 21), '.');
 }
 
 TEST_F(ScreenServices, FrameStylesAndTheirCharacters) {
@@ -51,12 +52,12 @@ TEST_F(ScreenServices, FrameStylesAndTheirCharacters) {
                {4, 196, 186, 214, 183, 211, 189}, {42, 42, 42, 42, 42, 42, 42}};
   for (const Case& c : cases) {
     screen.drawFrame({1, 1, 3, 3}, c.style, kKeepAttr);
-    EXPECT_EQ(console.cell(1, 2).ch, c.horizontal) << c.style;
-    EXPECT_EQ(console.cell(2, 1).ch, c.vertical) << c.style;
-    EXPECT_EQ(console.cell(1, 1).ch, c.topLeft) << c.style;
-    EXPECT_EQ(console.cell(1, 3).ch, c.topRight) << c.style;
-    EXPECT_EQ(console.cell(3, 1).ch, c.bottomLeft) << c.style;
-    EXPECT_EQ(console.cell(3, 3).ch, c.bottomRight) << c.style;
+    EXPECT_EQ(console.byteAt(1, 2), c.horizontal) << c.style;
+    EXPECT_EQ(console.byteAt(2, 1), c.vertical) << c.style;
+    EXPECT_EQ(console.byteAt(1, 1), c.topLeft) << c.style;
+    EXPECT_EQ(console.byteAt(1, 3), c.topRight) << c.style;
+    EXPECT_EQ(console.byteAt(3, 1), c.bottomLeft) << c.style;
+    EXPECT_EQ(console.byteAt(3, 3), c.bottomRight) << c.style;
   }
 }
 
@@ -75,23 +76,23 @@ TEST_F(ScreenServices, WriteAtCursorKeepsOrSetsTheColoursAndLeavesTheCursor) {
   console.setCursor({5, 79, true, 6, 7});
   screen.writeAtCursor("123", 0x1E);
   EXPECT_EQ(console.text(5, 79, 2), "12");
-  EXPECT_EQ(console.cell(6, 1).ch, '.');
+  EXPECT_EQ(console.byteAt(6, 1), '.');
 }
 
 TEST_F(ScreenServices, ScrollingMovesRowsAndBlanksTheFreedOnesKeepingTheirColours) {
   for (int row = 1; row <= kScreenRows; ++row)
     for (int col = 1; col <= kScreenCols; ++col)
-      console.setCell(row, col, Cell{static_cast<std::uint8_t>('A' + row), static_cast<std::uint8_t>(row)});
+      console.setCell(row, col, Cell{cp437::toUnicode(static_cast<std::uint8_t>('A' + row)), static_cast<std::uint8_t>(row)});
   screen.scrollRegionUp({5, 1, 10, 80}, 1);
-  for (int row = 5; row <= 9; ++row) EXPECT_EQ(console.cell(row, 40), (Cell{static_cast<std::uint8_t>('A' + row + 1), static_cast<std::uint8_t>(row + 1)}));
+  for (int row = 5; row <= 9; ++row) EXPECT_EQ(console.cell(row, 40), (Cell{cp437::toUnicode(static_cast<std::uint8_t>('A' + row + 1)), static_cast<std::uint8_t>(row + 1)}));
   EXPECT_EQ(console.cell(10, 40), (Cell{' ', 10}));
-  EXPECT_EQ(console.cell(11, 40).ch, 'A' + 11);
+  EXPECT_EQ(console.byteAt(11, 40), 'A' + 11);
 
   screen.scrollRegionDown({12, 3, 14, 5}, 1);
   EXPECT_EQ(console.cell(12, 4), (Cell{' ', 12}));
-  EXPECT_EQ(console.cell(13, 4).ch, 'A' + 12);
-  EXPECT_EQ(console.cell(14, 4).ch, 'A' + 13);
-  EXPECT_EQ(console.cell(13, 6).ch, 'A' + 13);  // outside the rectangle
+  EXPECT_EQ(console.byteAt(13, 4), 'A' + 12);
+  EXPECT_EQ(console.byteAt(14, 4), 'A' + 13);
+  EXPECT_EQ(console.byteAt(13, 6), 'A' + 13);  // outside the rectangle
 
   ScreenBuffer before;
   screen.saveScreen(kWholeScreen, before);

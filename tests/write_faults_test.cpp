@@ -238,7 +238,7 @@ Observation runInChild(ProgramHarness& h, WritePath path, const FaultCase& fault
   seen.title = h.console.rowText(1);
   seen.title.erase(seen.title.find_last_not_of(' ') + 1);
   seen.fileName = h.settings().fileName;
-  for (int k = 1; k <= h.poem().lineCount; ++k) seen.poem.push_back(h.poem().lineAt(k));
+  for (int k = 1; k <= h.poem().lineCount; ++k) seen.poem.push_back(h.line(k));
   return seen;
 }
 

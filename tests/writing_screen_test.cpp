@@ -35,8 +35,8 @@ TEST(StartupScreen, ShowsTitleVersionAndChoice) {
   EXPECT_EQ(c.text(10, 32, 12), "THE LYRAFORM");
   EXPECT_EQ(c.text(11, 34, 11), "Version 1.0");
   EXPECT_EQ(c.text(21, 13, 55), "Press M for Monochrome.  Press any other key for color.");
-  EXPECT_EQ(c.cell(8, 15).ch, 201);
-  EXPECT_EQ(c.cell(19, 65).ch, 188);
+  EXPECT_EQ(c.byteAt(8, 15), 201);
+  EXPECT_EQ(c.byteAt(19, 65), 188);
   EXPECT_EQ(c.attr(8, 15), 0x1C);
   EXPECT_EQ(c.attr(10, 32), 0x1F);
 }
@@ -68,13 +68,13 @@ TEST(WritingScreen, FirstScreenAfterStartUp) {
   EXPECT_EQ(c.rowText(22),
             "Alt-Menu, F1-Help, F2-Rhymes, F3-Delete line, F4-Rhyme aids ON/OFF, F5-feet/line");
   EXPECT_EQ(c.text(23, 7, 65), "You may save this line full of words when reviewing a rhyme list.");
-  EXPECT_EQ(c.cell(23, 6).ch, ' ');
+  EXPECT_EQ(c.byteAt(23, 6), ' ');
   EXPECT_EQ(c.attr(23, 7), 0x1F);
   // The box from row 4, column 13 to row 20, column 68.
-  EXPECT_EQ(c.cell(4, 13).ch, 201);
-  EXPECT_EQ(c.cell(4, 68).ch, 187);
-  EXPECT_EQ(c.cell(20, 13).ch, 200);
-  EXPECT_EQ(c.cell(20, 68).ch, 188);
+  EXPECT_EQ(c.byteAt(4, 13), 201);
+  EXPECT_EQ(c.byteAt(4, 68), 187);
+  EXPECT_EQ(c.byteAt(20, 13), 200);
+  EXPECT_EQ(c.byteAt(20, 68), 188);
   EXPECT_EQ(c.attr(4, 13), 0x1C);
   EXPECT_EQ(c.attr(10, 40), 0x1F);
   EXPECT_EQ(c.attr(1, 65), 0x07);
@@ -85,7 +85,7 @@ TEST(WritingScreen, FirstScreenAfterStartUp) {
   EXPECT_TRUE(c.cursor().visible);
   EXPECT_EQ(c.cursor().firstScanLine, 13);
   EXPECT_EQ(h.poem().lineCount, 1);
-  EXPECT_EQ(h.poem().lines[1], std::string(50, ' '));
+  EXPECT_EQ(h.line(1), std::string(50, ' '));
 }
 
 TEST(WritingScreen, StartDirectoryAndDataFolder) {

@@ -1,5 +1,7 @@
 #include "console/Console.h"
 #include "core/AsciiCase.h"
+#include "console/Cp437.h"
+#include "console/Unicode.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,7 +43,7 @@ void Console::clearScreen() {
 }
 
 void Console::clearScreenInCurrentColors() {
-  Cell blank{' ', currentAttribute()};
+  Cell blank{U' ', currentAttribute()};
   for (int row = 1; row <= kScreenRows; ++row)
     for (int col = 1; col <= kScreenCols; ++col) device_.setCell(row, col, blank);
   locate(1, 1);
@@ -82,11 +84,11 @@ void Console::showCursor(bool visible) {
 void Console::scrollUp() {
   for (int row = 1; row < kScreenRows; ++row)
     for (int col = 1; col <= kScreenCols; ++col) device_.setCell(row, col, device_.cell(row + 1, col));
-  Cell blank{' ', currentAttribute()};
+  Cell blank{U' ', currentAttribute()};
   for (int col = 1; col <= kScreenCols; ++col) device_.setCell(kScreenRows, col, blank);
 }
 
-void Console::putChar(std::uint8_t ch) {
+void Console::putChar(char32_t ch) {
   if (col_ > kScreenCols) {
     col_ = 1;
     ++row_;
@@ -99,8 +101,14 @@ void Console::putChar(std::uint8_t ch) {
   ++col_;
 }
 
-void Console::printText(std::string_view text) {
-  for (unsigned char c : text) putChar(c);
+template <typename Text>
+void Console::printCharacters(const Text& text) {
+  for (auto c : text) {
+    if constexpr (sizeof c == 1)
+      putChar(cp437::toUnicode(static_cast<unsigned char>(c)));
+    else
+      putChar(unicode::takesOneCell(c) ? c : U'?');
+  }
   // The cursor rests just after the text: after a text that ends on
   // column 80 that is column 1 of the next row.
   if (col_ > kScreenCols && text.size() > 0) {
@@ -109,6 +117,10 @@ void Console::printText(std::string_view text) {
   }
   syncCursor();
 }
+
+void Console::printText(std::string_view text) { printCharacters(text); }
+
+void Console::printText(std::u32string_view text) { printCharacters(text); }
 
 void Console::newLine() {
   col_ = 1;
@@ -121,6 +133,13 @@ void Console::printAt(int row, int col, std::string_view text) {
   int rowBefore = row_;
   printText(text);
   // A text that ended exactly at column 80 has already moved to the next row.
+  if (!(col_ == 1 && row_ > rowBefore)) newLine();
+}
+
+void Console::printAt(int row, int col, std::u32string_view text) {
+  locate(row, col);
+  int rowBefore = row_;
+  printText(text);
   if (!(col_ == 1 && row_ > rowBefore)) newLine();
 }
 
@@ -148,7 +167,9 @@ RawKey Console::waitKeyPress() {
 
 char Console::waitCharacterKey() {
   const RawKey key = waitKeyPress();
-  return key.extended() ? '\0' : static_cast<char>(key.byte);
+  if (key.extended()) return '\0';
+  if (key.character < 0x80) return static_cast<char>(key.character);
+  return static_cast<char>(cp437::fromUnicode(key.character).value_or(0));
 }
 
 char Console::waitAnswerKey() {
@@ -159,14 +180,28 @@ KeyCode Console::readKey() {
   for (;;) {
     std::optional<RawKey> key = device_.takeKey();
     if (device_.altHeld()) return kKeyAlt;  // a key taken in this pass is dropped
-    if (key) return key->extended() ? key->scan * 256 : key->byte;
+    if (key) return key->extended() ? key->scan * 256 : keyCodeOf(key->character);
     device_.waitForInput(-1);
   }
 }
 
+namespace {
+
+bool codePageCharacter(char32_t c) { return cp437::fromUnicode(c).has_value(); }
+
+}  // namespace
+
 std::string Console::lineInput(std::string_view prompt, bool stayOnLine) {
+  return cp437::encodeReplacing(readLine(prompt, stayOnLine, &codePageCharacter), '?');
+}
+
+std::u32string Console::lineInputText(std::string_view prompt, bool stayOnLine) {
+  return readLine(prompt, stayOnLine, &unicode::takesOneCell);
+}
+
+std::u32string Console::readLine(std::string_view prompt, bool stayOnLine, bool (*accepts)(char32_t)) {
   printText(prompt);
-  std::string typed;
+  std::u32string typed;
   for (;;) {
     std::optional<RawKey> key = device_.takeKey();
     if (!key) {
@@ -174,7 +209,7 @@ std::string Console::lineInput(std::string_view prompt, bool stayOnLine) {
       continue;
     }
     if (key->extended()) continue;
-    std::uint8_t c = key->byte;
+    const char32_t c = key->character;
     if (c == '\r') break;
     if (c == '\b') {
       if (typed.empty()) continue;
@@ -185,12 +220,23 @@ std::string Console::lineInput(std::string_view prompt, bool stayOnLine) {
         --row_;
         col_ = kScreenCols;
       }
-      device_.setCell(row_, col_, Cell{' ', currentAttribute()});
+      device_.setCell(row_, col_, Cell{U' ', currentAttribute()});
       syncCursor();
       continue;
     }
-    if (c < 32 || typed.size() >= kMaxLineInput) continue;
-    typed.push_back(static_cast<char>(c));
+    // A combining accent joins the character typed before it, as the one
+    // accented letter it makes.
+    if (unicode::isCombiningMark(c) && !typed.empty() && col_ > 1) {
+      if (std::optional<char32_t> joined = unicode::composedPair(typed.back(), c); joined && accepts(*joined)) {
+        typed.back() = *joined;
+        Cell shown = device_.cell(row_, col_ - 1);
+        shown.character = *joined;
+        device_.setCell(row_, col_ - 1, shown);
+      }
+      continue;
+    }
+    if (c < 32 || !accepts(c) || typed.size() >= kMaxLineInput) continue;
+    typed.push_back(c);
     putChar(c);
     syncCursor();
   }
@@ -213,7 +259,7 @@ void Console::drawBox(int top, int left, int bottom, int right) {
   for (int row = top; row <= bottom; ++row) {
     locate(row, left, false);
     const std::string& line = row == top ? topRow : row == bottom ? bottomRow : middleRow;
-    for (unsigned char c : line) device_.setCell(row, col_++, Cell{c, currentAttribute()});
+    for (unsigned char c : line) device_.setCell(row, col_++, Cell{cp437::toUnicode(c), currentAttribute()});
     syncCursor();
   }
 }

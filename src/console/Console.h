@@ -42,10 +42,13 @@ class Console {
 
   // Prints at the cursor in the current colours; text that passes column 80
   // goes on at column 1 of the next row, and below row 25 the screen
-  // scrolls up.
+  // scrolls up. The program's own texts are bytes of code page 437; the
+  // writer's text (poem lines, names, typed words) is Unicode.
   void printText(std::string_view text);
+  void printText(std::u32string_view text);
   // locate, printText, then the cursor goes to column 1 of the next row.
   void printAt(int row, int col, std::string_view text);
+  void printAt(int row, int col, std::u32string_view text);
   // Moves the cursor to column 1 of the next row (the end of a PRINT line).
   void newLine();
 
@@ -55,18 +58,27 @@ class Console {
   void waitKey();
   // One key press, not echoed, taken whole (an extended key is one press).
   RawKey waitKeyPress();
-  // The character of the next key press as typed; 0 for an extended key.
+  // The character of the next key press as typed, as its code page 437
+  // byte; 0 for an extended key or a character the code page lacks.
   char waitCharacterKey();
   // The same, upper-cased when it is a letter a to z: the answer to a
   // one-key question.
   char waitAnswerKey();
+  // Reads a line typed at the cursor, with echo and Backspace; Enter ends
+  // it. This form takes the characters code page 437 holds and gives the
+  // line in its bytes (numbers, rhyme letters); lineInputText takes every
+  // character that fits a cell (names, words).
   std::string lineInput(std::string_view prompt, bool stayOnLine);
+  std::u32string lineInputText(std::string_view prompt, bool stayOnLine);
   KeyCode readKey();
 
   void drawBox(int top, int left, int bottom, int right);
 
  private:
-  void putChar(std::uint8_t ch);
+  void putChar(char32_t ch);
+  template <typename Text>
+  void printCharacters(const Text& text);
+  std::u32string readLine(std::string_view prompt, bool stayOnLine, bool (*accepts)(char32_t));
   void scrollUp();
   void syncCursor();
 

@@ -13,20 +13,21 @@ namespace lyra {
 constexpr int kScreenRows = 25;
 constexpr int kScreenCols = 80;
 
-// A character byte of code page 437 and a PC text attribute byte:
-// bits 0-3 foreground, bits 4-6 background, bit 7 blink.
+// One character (a Unicode scalar value that takes one cell) and a PC text
+// attribute byte: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
 struct Cell {
-  std::uint8_t ch = ' ';
+  char32_t character = U' ';
   std::uint8_t attr = 0x07;
   bool operator==(const Cell&) const = default;
 };
 
-// One key press as the PC keyboard delivers it: an ordinary key is one byte;
-// an extended key is byte 0 followed by its scan code.
+// One key press as the PC keyboard delivers it: an ordinary key is its
+// character (a control code, or the Unicode character typed); an extended
+// key has no character and is told by its scan code.
 struct RawKey {
-  std::uint8_t byte = 0;
+  char32_t character = 0;
   std::uint8_t scan = 0;
-  bool extended() const { return byte == 0; }
+  bool extended() const { return character == 0; }
   bool operator==(const RawKey&) const = default;
 };
 

@@ -1,10 +1,29 @@
 #pragma once
 // Key codes as readKey returns them: an ordinary key is its character code,
 // an extended key its scan code times 256, and Alt held alone is kKeyAlt.
+// A typed character beyond ASCII comes as kKeyTypedCharacter plus its
+// Unicode value, well clear of those codes, so that no letter of any
+// script is ever taken for a function key.
 
 namespace lyra {
 
 using KeyCode = int;
+
+constexpr KeyCode kKeyTypedCharacter = 0x1000000;
+
+constexpr KeyCode keyCodeOf(char32_t character) {
+  return character < 0x80 ? static_cast<KeyCode>(character)
+                          : kKeyTypedCharacter + static_cast<KeyCode>(character);
+}
+// A character key that places text: ASCII from the blank to the tilde, or
+// any character beyond ASCII.
+constexpr bool isTypedCharacter(KeyCode code) {
+  return (code >= 32 && code < 127) || code >= kKeyTypedCharacter;
+}
+constexpr char32_t typedCharacterOf(KeyCode code) {
+  return code >= kKeyTypedCharacter ? static_cast<char32_t>(code - kKeyTypedCharacter)
+                                    : static_cast<char32_t>(code);
+}
 
 constexpr KeyCode kKeyBackspace = 8;
 constexpr KeyCode kKeyTab = 9;

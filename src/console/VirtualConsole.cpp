@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console/Cp437.h"
+#include "console/KeyCodes.h"
+#include "console/Unicode.h"
 #include "core/ErrorKind.h"
 
 namespace lyra {
@@ -12,8 +15,22 @@ VirtualConsole& VirtualConsole::type(std::string_view text) {
   return *this;
 }
 
+VirtualConsole& VirtualConsole::type(std::u32string_view text) {
+  for (char32_t c : text) character(c);
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::typeUtf8(std::string_view text) {
+  return type(unicode::fromUtf8(text).value_or(U"?"));
+}
+
 VirtualConsole& VirtualConsole::key(int byte) {
-  events_.push_back({EventType::Key, RawKey{static_cast<std::uint8_t>(byte), 0}, scriptTime_});
+  const auto b = static_cast<std::uint8_t>(byte);
+  return character(b < 0x7F ? static_cast<char32_t>(b) : cp437::toUnicode(b));
+}
+
+VirtualConsole& VirtualConsole::character(char32_t typed) {
+  events_.push_back({EventType::Key, RawKey{typed, 0}, scriptTime_});
   return *this;
 }
 
@@ -23,6 +40,7 @@ VirtualConsole& VirtualConsole::extended(int scanCode) {
 }
 
 VirtualConsole& VirtualConsole::keyCode(int code) {
+  if (code >= kKeyTypedCharacter) return character(typedCharacterOf(code));
   return code < 256 ? key(code) : extended(code >> 8);
 }
 
@@ -107,9 +125,19 @@ void VirtualConsole::tone(int frequency, int ticks) { sounds_.push_back({frequen
 
 std::string VirtualConsole::rowText(int row) const { return text(row, 1, kScreenCols); }
 
+std::uint8_t VirtualConsole::byteAt(int row, int col) const {
+  return cp437::byteOf(cell(row, col).character).value_or('?');
+}
+
 std::string VirtualConsole::text(int row, int col, int length) const {
   std::string out;
-  for (int i = 0; i < length; ++i) out.push_back(static_cast<char>(cell(row, col + i).ch));
+  for (int i = 0; i < length; ++i) out.push_back(static_cast<char>(byteAt(row, col + i)));
+  return out;
+}
+
+std::string VirtualConsole::utf8Text(int row, int col, int length) const {
+  std::string out;
+  for (int i = 0; i < length; ++i) unicode::appendUtf8(out, cell(row, col + i).character);
   return out;
 }
 

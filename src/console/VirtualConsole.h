@@ -25,10 +25,15 @@ class VirtualConsole : public ConsoleDevice {
   };
 
   // --- scripting keys ---------------------------------------------------
-  VirtualConsole& type(std::string_view text);  // ordinary keys, one byte each
-  VirtualConsole& key(int byte);                // one ordinary key
+  // Ordinary keys, one code page 437 byte each (bytes below 32 are the
+  // control keys, the others the characters they show).
+  VirtualConsole& type(std::string_view text);
+  VirtualConsole& type(std::u32string_view text);  // one key per character
+  VirtualConsole& typeUtf8(std::string_view text); // the same, from UTF-8
+  VirtualConsole& key(int byte);                   // one ordinary key, as type
+  VirtualConsole& character(char32_t typed);       // one ordinary key
   VirtualConsole& extended(int scanCode);       // an extended key (0, scan)
-  VirtualConsole& keyCode(int code);            // a KeyCode: < 256 ordinary, else extended
+  VirtualConsole& keyCode(int code);            // a KeyCode, as readKey gives it
   VirtualConsole& altDown();
   VirtualConsole& altUp();
   VirtualConsole& alt();                        // Alt pressed and released alone
@@ -36,8 +41,12 @@ class VirtualConsole : public ConsoleDevice {
   bool scriptDone() const { return events_.empty(); }
 
   // --- what tests look at -----------------------------------------------
+  // Cells read back as code page 437 bytes ('?' for a character it lacks).
   std::string rowText(int row) const;                  // 80 characters
   std::string text(int row, int col, int length) const;
+  std::uint8_t byteAt(int row, int col) const;
+  // Cells read back as UTF-8.
+  std::string utf8Text(int row, int col, int length) const;
   int attr(int row, int col) const { return cell(row, col).attr; }
   std::string dump() const;                            // the whole screen, for failure messages
   const std::vector<Sound>& sounds() const { return sounds_; }

@@ -1,6 +1,9 @@
 #include "editor/EditorKeys.h"
 
+#include <optional>
 #include <string>
+
+#include "console/Unicode.h"
 
 #include "core/Program.h"
 #include "editor/AutoSave.h"
@@ -18,12 +21,12 @@ namespace {
 constexpr int kUnusedKeyFrequency = 999;
 constexpr int kUnusedKeyTicks = 1;
 
-std::string withoutTrailingBlanks(const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+PoemLine withoutTrailingBlanks(const PoemLine& text) {
+  const std::size_t end = text.find_last_not_of(U' ');
+  return end == PoemLine::npos ? PoemLine() : text.substr(0, end + 1);
 }
 
-std::string fittedTo(std::string text, int width) {
+PoemLine fittedTo(PoemLine text, int width) {
   text.resize(static_cast<std::size_t>(width), ' ');
   return text;
 }
@@ -42,20 +45,20 @@ struct KeyContext {
   // Editing keeps the poem two entries short of the buffer's end, so that
   // shifting lines always has room past the last one.
   int lineLimit() const { return program.settings.maxLines - 2; }
-  std::string line() const { return poem.lineAt(n()); }
+  PoemLine line() const { return poem.lineAt(n()); }
   // The line, with blanks up to the cursor's column should it end before
   // (the cycle keeps it at the full width, so this is only a safeguard).
-  std::string lineToCursor() const {
-    std::string text = line();
+  PoemLine lineToCursor() const {
+    PoemLine text = line();
     if (static_cast<int>(text.size()) < e.cursorCol) text.resize(static_cast<std::size_t>(e.cursorCol), ' ');
     return text;
   }
-  void setLine(std::string text) { poem.setLine(n(), std::move(text)); }
+  void setLine(PoemLine text) { poem.setLine(n(), std::move(text)); }
   // A column past the stored text (just right of a full line) reads as a
   // blank, like the blanks that pad every line.
   bool blankAt(int col) const {
-    const std::string text = line();
-    return col > static_cast<int>(text.size()) || text[col - 1] == ' ';
+    const PoemLine text = line();
+    return col > static_cast<int>(text.size()) || text[col - 1] == U' ';
   }
   void reprint(bool clearFirst) { reprintCurrentLine(program, clearFirst); }
   // After moving to another line, a column past its end comes back to just
@@ -72,7 +75,7 @@ void deleteCurrentLine(KeyContext& k) {
   if (n < 1 || n > poem.lineCount) return;
   for (int line = n; line <= poem.lineCount; ++line)
     poem.setLine(line, fittedTo(poem.lineAt(line + 1), k.w));
-  poem.setLine(poem.lineCount + 1, std::string());
+  poem.setLine(poem.lineCount + 1, PoemLine());
   k.e.cursorCol = 1;
   if (poem.lineCount > 1) --poem.lineCount;
   // Deleting the last line of the poem would leave the cursor on the entry
@@ -92,7 +95,7 @@ void backspace(KeyContext& k) {
   const int n = k.n();
   if (n > k.poem.lineCount || (e.cursorCol <= 1 && n <= 1)) return;
   if (e.cursorCol > 1) {
-    std::string text = k.lineToCursor() + ' ';
+    PoemLine text = k.lineToCursor() + U' ';
     text.erase(static_cast<std::size_t>(e.cursorCol - 2), 1);
     k.setLine(std::move(text));
     k.reprint(false);
@@ -105,7 +108,7 @@ void backspace(KeyContext& k) {
     --e.topOffset;
   else
     --e.windowRow;
-  std::string text = withoutTrailingBlanks(k.line());
+  PoemLine text = withoutTrailingBlanks(k.line());
   e.cursorCol = static_cast<int>(text.size()) + 1;
   k.setLine(std::move(text));
   k.reprint(true);
@@ -114,7 +117,7 @@ void backspace(KeyContext& k) {
 }
 
 void deleteCharacter(KeyContext& k) {
-  std::string text = k.line();
+  PoemLine text = k.line();
   const auto at = static_cast<std::size_t>(k.e.cursorCol - 1);
   if (at < text.size()) text.erase(at, 1);
   k.setLine(std::move(text));
@@ -184,7 +187,7 @@ void enter(KeyContext& k) {
   const int n = k.n();
   const int firstMoved = e.cursorCol == 1 ? n : n + 1;
   for (int line = poem.lineCount; line >= firstMoved; --line) poem.setLine(line + 1, poem.lineAt(line));
-  poem.setLine(firstMoved, std::string());
+  poem.setLine(firstMoved, PoemLine());
   if (e.cursorCol > 1 && static_cast<int>(k.line().size()) < k.w) k.setLine(fittedTo(k.line(), k.w));
   if (e.windowRow == k.program.window.visibleRows)
     ++e.topOffset;
@@ -222,9 +225,9 @@ void ringEndOfLineBell(KeyContext& k) {
 
 // In insert mode the rest of the line moves right while the line has room;
 // a full line takes a character only at its last column.
-void insertCharacter(KeyContext& k, char typed) {
+void insertCharacter(KeyContext& k, char32_t typed) {
   EditorState& e = k.e;
-  const std::string text = k.lineToCursor();
+  const PoemLine text = k.lineToCursor();
   const auto before = static_cast<std::size_t>(e.cursorCol - 1);
   if (static_cast<int>(withoutTrailingBlanks(text).size()) < k.w) {
     k.setLine(text.substr(0, before) + typed + withoutTrailingBlanks(text.substr(before)));
@@ -232,7 +235,7 @@ void insertCharacter(KeyContext& k, char typed) {
     if (e.cursorCol < k.w) ++e.cursorCol;
     ringEndOfLineBell(k);
   } else if (e.cursorCol == k.w) {
-    std::string full = text;
+    PoemLine full = text;
     full[before] = typed;
     k.setLine(std::move(full));
     k.reprint(false);
@@ -240,20 +243,42 @@ void insertCharacter(KeyContext& k, char typed) {
   // Otherwise there is no room and the character is dropped.
 }
 
-void strikeOverCharacter(KeyContext& k, char typed) {
+void strikeOverCharacter(KeyContext& k, char32_t typed) {
   EditorState& e = k.e;
-  const std::string text = k.lineToCursor();
+  const PoemLine text = k.lineToCursor();
   const auto before = static_cast<std::size_t>(e.cursorCol - 1);
-  const std::string after = before + 1 < text.size() ? text.substr(before + 1) : std::string();
+  const PoemLine after = before + 1 < text.size() ? text.substr(before + 1) : PoemLine();
   k.setLine(text.substr(0, before) + typed + withoutTrailingBlanks(after));
   k.reprint(false);
   ++e.cursorCol;
   ringEndOfLineBell(k);
 }
 
+// An accent typed after a letter joins it, as the one accented letter the
+// two make; the cursor stays where it is. An accent that makes nothing
+// with the character before the cursor is refused like a wide character.
+void combineWithPreviousCharacter(KeyContext& k, char32_t mark) {
+  EditorState& e = k.e;
+  PoemLine text = k.lineToCursor();
+  std::optional<char32_t> joined;
+  if (e.cursorCol > 1) joined = unicode::composedPair(text[static_cast<std::size_t>(e.cursorCol - 2)], mark);
+  if (!joined || !unicode::takesOneCell(*joined)) {
+    k.program.console.beep();
+    return;
+  }
+  text[static_cast<std::size_t>(e.cursorCol - 2)] = *joined;
+  k.setLine(std::move(text));
+  k.reprint(false);
+}
+
 void typeCharacter(KeyContext& k, KeyCode key) {
   Program& program = k.program;
-  if (k.e.cursorCol > k.w || k.poem.lineCount >= k.lineLimit()) {
+  const char32_t typed = typedCharacterOf(key);
+  if (unicode::isCombiningMark(typed)) {
+    combineWithPreviousCharacter(k, typed);
+    return;
+  }
+  if (!unicode::takesOneCell(typed) || k.e.cursorCol > k.w || k.poem.lineCount >= k.lineLimit()) {
     program.console.beep();
     return;
   }
@@ -261,7 +286,6 @@ void typeCharacter(KeyContext& k, KeyCode key) {
   // An automatic save (the count back at 0) has covered the screen with its
   // notice; the next cycle must repaint all of it.
   const bool screenCovered = program.typedCount == 0;
-  const char typed = static_cast<char>(key);
   if (k.e.insertMode)
     insertCharacter(k, typed);
   else
@@ -356,7 +380,7 @@ void handleEditorKey(Program& program, KeyCode key) {
     default:
       break;
   }
-  if (key >= 32 && key <= 255)
+  if (isTypedCharacter(key))
     typeCharacter(k, key);
   else
     c.tone(kUnusedKeyFrequency, kUnusedKeyTicks);

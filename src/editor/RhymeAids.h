@@ -9,7 +9,7 @@ constexpr const char* kDefaultRhymeWords =
 // The reminders around the writing box: kept rhyme words under it and the
 // planned metric feet per line above it.
 struct RhymeAids {
-  std::string rhymeWords = kDefaultRhymeWords;  // at most 76 characters
+  std::string rhymeWords = kDefaultRhymeWords;  // in UTF-8, at most 76 characters
   std::string feetLine;
   int aidsOn = 1;
 };

@@ -1,4 +1,6 @@
 #include "editor/RhymeAidsView.h"
+#include "console/Cp437.h"
+#include "console/Unicode.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@ namespace {
 
 // Centred on the row; a text too long to be centred (over 78 characters)
 // starts at column 1 and is cut at column 80.
-void printCentred(Console& console, int row, std::string_view text) {
+void printCentred(Console& console, int row, std::u32string_view text) {
   int col = (kScreenCols - static_cast<int>(text.size())) / 2;
   if (col < 1) col = 1;
   printClipped(console, row, col, text, row);
@@ -21,10 +23,10 @@ void printCentred(Console& console, int row, std::string_view text) {
 void showAids(Program& program) {
   Console& c = program.console;
   const RhymeAids& aids = program.aids;
-  if (!aids.rhymeWords.empty()) printCentred(c, 23, aids.rhymeWords);
+  if (!aids.rhymeWords.empty()) printCentred(c, 23, unicode::fromUtf8OrCp437(aids.rhymeWords));
   if (!aids.feetLine.empty()) {
     c.printAt(1, 30, "Metric feet / line");
-    printCentred(c, 2, aids.feetLine);
+    printCentred(c, 2, cp437::decode(aids.feetLine));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
 #include "editor/RhymeAidsView.h"
@@ -36,8 +37,8 @@ void paintIndicator(Program& program) {
 void fitCurrentLine(Program& program) {
   const int n = program.editor.currentLine();
   if (!program.poem.holds(n)) return;
-  std::string& line = program.poem.lines[n];
-  line.resize(static_cast<std::size_t>(program.window.textWidth), ' ');
+  PoemLine& line = program.poem.lines[n];
+  line.resize(static_cast<std::size_t>(program.window.textWidth), U' ');
 }
 
 void paintFullWarning(Program& program) {
@@ -93,8 +94,8 @@ void repaintWritingScreen(Program& program) {
   const Settings& s = program.settings;
   const EditWindow& w = program.window;
   c.setColors(7, 0);
-  c.printAt(1, 1, " Directory = " + s.poemDir);
-  c.printAt(2, 1, " File Name = " + s.fileName);
+  c.printAt(1, 1, unicode::fromUtf8OrCp437(" Directory = " + s.poemDir));
+  c.printAt(2, 1, unicode::fromUtf8OrCp437(" File Name = " + s.fileName));
 
   c.setColors(s.textColor, s.backColor);
   const std::string blanks(static_cast<std::size_t>(w.textWidth), ' ');

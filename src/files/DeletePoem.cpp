@@ -1,5 +1,6 @@
 #include "files/DeletePoem.h"
 
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
@@ -20,7 +21,7 @@ constexpr const char* kWorkFile = "WORKFILE";
 bool confirmDeletion(Program& program) {
   Console& c = program.console;
   c.setColors(kQuestionColor, kQuestionBackground);
-  c.printAt(kRow, kCol, "Delete " + program.settings.fileName + " ? (Y/N)");
+  c.printAt(kRow, kCol, unicode::fromUtf8OrCp437("Delete " + program.settings.fileName + " ? (Y/N)"));
   c.locate(kRow, kAnswerCol);
   return c.waitAnswerKey() == 'Y';
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "platform/FileNames.h"
 
@@ -13,17 +14,19 @@ constexpr std::size_t kBaseWidth = 8;
 constexpr std::size_t kExtensionWidth = 4;
 constexpr int kCellWidth = 18;
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
+std::u32string padded(std::u32string text, std::size_t width) {
+  text.resize(width, U' ');
   return text;
 }
 
-std::string cellOf(const DirectoryEntry& entry) {
-  const std::size_t period = entry.name.find('.');
-  const std::string base = entry.name.substr(0, period);
-  const std::string extension = period == std::string::npos ? "" : entry.name.substr(period);
+// Names are padded by their characters, which in UTF-8 take several bytes.
+std::u32string cellOf(const DirectoryEntry& entry) {
+  const std::u32string name = unicode::fromUtf8OrCp437(entry.name);
+  const std::size_t period = name.find(U'.');
+  const std::u32string base = name.substr(0, period);
+  const std::u32string extension = period == std::u32string::npos ? U"" : name.substr(period);
   return padded(base, kBaseWidth) + padded(extension, kExtensionWidth) +
-         (entry.isDirectory ? "<DIR> " : "      ");
+         (entry.isDirectory ? U"<DIR> " : U"      ");
 }
 
 // Only names the program can open are listed: a name longer than 8.3 or
@@ -41,7 +44,7 @@ void printDirectoryListing(Program& program, const std::string& pattern) {
   const std::vector<DirectoryEntry> entries = loadableEntries(program, pattern);
   if (entries.empty()) throw ProgramError(ErrorKind::FileNotFound, "nothing matches " + pattern);
   Console& c = program.console;
-  c.printText(program.files.currentDirectory());
+  c.printText(unicode::fromUtf8OrCp437(program.files.currentDirectory()));
   c.newLine();
   int usedColumns = 0;
   for (const DirectoryEntry& entry : entries) {

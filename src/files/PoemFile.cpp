@@ -7,25 +7,51 @@
 
 namespace lyra {
 
+namespace {
+
+std::vector<PoemLine> linesOfPoem(const PoemBuffer& poem) {
+  std::vector<PoemLine> lines;
+  for (int k = 1; k <= poem.lineCount; ++k) lines.push_back(poem.lineAt(k));
+  return lines;
+}
+
+}  // namespace
+
+PoemEncoding encodingOfNextSave(const Program& program) {
+  return encodingForWriting(linesOfPoem(program.poem), program.poem.encoding);
+}
+
+bool nextSaveChangesToUtf8(const Program& program) {
+  return program.poem.encoding.form == PoemEncoding::Form::Cp437 &&
+         encodingOfNextSave(program).form == PoemEncoding::Form::Utf8;
+}
+
+void keepEncodingOfSave(Program& program) { program.poem.encoding = encodingOfNextSave(program); }
+
 void writePoemFile(Program& program, const std::string& name) {
-  const PoemBuffer& poem = program.poem;
-  std::vector<std::string> records;
-  for (int k = 1; k <= poem.lineCount; ++k) records.push_back(poem.lineAt(k));
-  program.files.writeRecords(name + ".POM", records);
+  const std::vector<PoemLine> lines = linesOfPoem(program.poem);
+  const PoemEncoding encoding = encodingForWriting(lines, program.poem.encoding);
+  program.files.writeRecords(name + ".POM", encodePoemFile(lines, encoding));
 }
 
-std::size_t textLengthOf(const std::string& line) {
-  const std::size_t last = line.find_last_not_of(' ');
-  return last == std::string::npos ? 0 : last + 1;
+std::size_t textLengthOf(const PoemLine& line) {
+  const std::size_t last = line.find_last_not_of(U' ');
+  return last == PoemLine::npos ? 0 : last + 1;
 }
 
-PoemFileProblem findPoemFileProblem(const RecordRead& read) {
+PoemFileProblem findPoemFileProblem(const RecordRead& read, const DecodedPoem& decoded) {
   using Reason = PoemFileProblem::Reason;
   if (read.firstOverlongRecord != 0) return {Reason::OverlongRecord, read.firstOverlongRecord};
   for (std::size_t i = 0; i < read.records.size(); ++i) {
-    const std::string& line = read.records[i];
-    if (line.find('\0') != std::string::npos) return {Reason::HiddenCharacter, i + 1};
-    if (textLengthOf(line) > kWidestPoemText) return {Reason::TooWide, i + 1, textLengthOf(line)};
+    const std::string& record = read.records[i];
+    if (record.find('\0') != std::string::npos) return {Reason::HiddenCharacter, i + 1};
+    if (decoded.badLine == i + 1) {
+      PoemFileProblem problem{Reason::UnshownCharacter, i + 1};
+      problem.character = decoded.badCharacter;
+      return problem;
+    }
+    const std::size_t length = textLengthOf(decoded.lines[i]);
+    if (length > kWidestPoemText) return {Reason::TooWide, i + 1, length};
   }
   // Records past the buffer's capacity were counted, not kept.
   if (read.recordCount > read.records.size()) return {Reason::TooManyLines, 0, 0, read.recordCount};
@@ -33,8 +59,9 @@ PoemFileProblem findPoemFileProblem(const RecordRead& read) {
 }
 
 void emptyPoem(Program& program) {
-  std::fill(program.poem.lines.begin(), program.poem.lines.end(), std::string());
+  std::fill(program.poem.lines.begin(), program.poem.lines.end(), PoemLine());
   program.poem.lineCount = 1;
+  program.poem.encoding = PoemEncoding{};
   program.editor.home();
 }
 

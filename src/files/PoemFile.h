@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+#include "editor/PoemBuffer.h"
+#include "files/PoemEncoding.h"
 #include "platform/RecordParser.h"
 
 namespace lyra {
@@ -27,25 +29,44 @@ constexpr std::size_t kWidestPoemText = 74;
 // type and that cannot be told from a space: the writer would take it for
 // one while Save wrote the NUL back. Such a file is refused rather than
 // changed, so nothing is ever written that the writer did not see.
+//
+// A UTF-8 file is held to the same rule: a character that takes no single
+// cell (a control or zero-width character, a wide one) is refused too.
 struct PoemFileProblem {
-  enum class Reason { None, OverlongRecord, HiddenCharacter, TooWide, TooManyLines };
+  enum class Reason { None, OverlongRecord, HiddenCharacter, UnshownCharacter, TooWide, TooManyLines };
   Reason reason = Reason::None;
   std::size_t lineNumber = 0;  // the first line at fault (from 1)
   std::size_t lineLength = 0;  // TooWide: that line's characters before its trailing blanks
   std::size_t lineCount = 0;   // TooManyLines: the lines of the file
+  char32_t character = 0;      // UnshownCharacter: the character refused
 };
 
 // Looks at a file read within the limits Retrieve uses (the buffer's
-// capacity in records of at most kMaxPoemLineLength bytes). Faults of single
-// lines come first: they make the file no poem, whatever the Options say.
-PoemFileProblem findPoemFileProblem(const RecordRead& read);
+// capacity in records of at most kMaxPoemLineLength bytes) and at its
+// characters. Faults of single lines come first: they make the file no
+// poem, whatever the Options say.
+PoemFileProblem findPoemFileProblem(const RecordRead& read, const DecodedPoem& decoded);
 
 // The length of a line without its trailing blanks.
-std::size_t textLengthOf(const std::string& line);
+std::size_t textLengthOf(const PoemLine& line);
+
+// The form the next save of the poem writes (see PoemEncoding.h).
+PoemEncoding encodingOfNextSave(const Program& program);
+
+// A poem read from a code page 437 file that the next save writes as UTF-8,
+// because it now holds a character the code page has no byte for. The save
+// screens say so, in this one line.
+bool nextSaveChangesToUtf8(const Program& program);
+constexpr const char* kSavedAsUtf8Notice = "Saved as UTF-8: code page 437 cannot hold all its letters.";
+
+// After the poem was saved under its own name: the poem's file is now in
+// the form that save wrote, and later saves keep that form.
+void keepEncodingOfSave(Program& program);
 
 // Writes lines 1..lineCount of the poem to name + ".POM" in the poem
-// directory, one CR LF record per line. The one writer of poem files; the
-// previous file stays whole until the new one is complete.
+// directory, one CR LF record per line, in the form encodingOfNextSave
+// gives. The one writer of poem files; the previous file stays whole until
+// the new one is complete.
 void writePoemFile(Program& program, const std::string& name);
 
 // Empties the poem: every line blank, one line, the cursor home.

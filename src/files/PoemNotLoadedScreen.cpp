@@ -1,6 +1,9 @@
 #include "files/PoemNotLoadedScreen.h"
 
+#include <cstdio>
+
 #include "console/OptionPanel.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
 
@@ -15,8 +18,17 @@ constexpr int kTextCol = 8;
 
 std::string countText(std::size_t count) { return messageNumber(static_cast<double>(count)); }
 
+// The messages name the file, whose name may hold letters of any script.
+void say(Console& c, int row, const std::string& utf8) { c.printAt(row, kTextCol, unicode::fromUtf8OrCp437(utf8)); }
+
+std::string codeOf(char32_t character) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+  return text;
+}
+
 void explainTooManyLines(Console& c, const std::string& fileName, std::size_t lines, int capacity) {
-  c.printAt(9, kTextCol, "The file " + fileName + " has" + countText(lines) + "lines, but the");
+  say(c, 9, "The file " + fileName + " has" + countText(lines) + "lines, but the");
   c.printAt(10, kTextCol, "poem buffer holds only" + countText(static_cast<std::size_t>(capacity)) + "lines.");
   if (lines <= static_cast<std::size_t>(kLargestMaxLines)) {
     c.printAt(12, kTextCol, "To load it, raise the Maximum Lines Counter to" + countText(lines) + "or more:");
@@ -28,18 +40,24 @@ void explainTooManyLines(Console& c, const std::string& fileName, std::size_t li
 }
 
 void explainOverlongLine(Console& c, const std::string& fileName, std::size_t lineNumber) {
-  c.printAt(9, kTextCol, "Line" + countText(lineNumber) + "of " + fileName + " is longer than" +
+  say(c, 9, "Line" + countText(lineNumber) + "of " + fileName + " is longer than" +
                              countText(kMaxPoemLineLength) + "characters;");
   c.printAt(10, kTextCol, "no poem line can be that long, so this file is not a poem file.");
 }
 
 void explainHiddenCharacter(Console& c, const std::string& fileName, std::size_t lineNumber) {
-  c.printAt(9, kTextCol, "Line" + countText(lineNumber) + "of " + fileName + " holds the character code 0,");
+  say(c, 9, "Line" + countText(lineNumber) + "of " + fileName + " holds the character code 0,");
   c.printAt(10, kTextCol, "which the screen cannot show, so this file is not a poem file.");
 }
 
+void explainUnshownCharacter(Console& c, const std::string& fileName, std::size_t lineNumber,
+                             char32_t character) {
+  say(c, 9, "Line" + countText(lineNumber) + "of " + fileName + " holds the character " + codeOf(character) + ",");
+  c.printAt(10, kTextCol, "which takes no single column on the screen: this file is not loaded.");
+}
+
 void explainTooWide(Console& c, const std::string& fileName, std::size_t lineNumber, std::size_t length) {
-  c.printAt(9, kTextCol, "Line" + countText(lineNumber) + "of " + fileName + " has" + countText(length) +
+  say(c, 9, "Line" + countText(lineNumber) + "of " + fileName + " has" + countText(length) +
                              "characters, but the");
   c.printAt(10, kTextCol, "writing box holds at most" + countText(kWidestPoemText) + "characters to a line.");
 }
@@ -55,6 +73,9 @@ void showPoemNotLoadedScreen(Program& program, const std::string& name, const Po
   switch (problem.reason) {
     case Reason::OverlongRecord: explainOverlongLine(c, fileName, problem.lineNumber); break;
     case Reason::HiddenCharacter: explainHiddenCharacter(c, fileName, problem.lineNumber); break;
+    case Reason::UnshownCharacter:
+      explainUnshownCharacter(c, fileName, problem.lineNumber, problem.character);
+      break;
     case Reason::TooWide: explainTooWide(c, fileName, problem.lineNumber, problem.lineLength); break;
     case Reason::TooManyLines:
     case Reason::None: explainTooManyLines(c, fileName, problem.lineCount, program.poem.capacity()); break;

@@ -34,18 +34,18 @@ std::string askPoemName(Console& c) {
   c.printAt(kFieldRow, kFieldCol, std::string(kFieldWidth, ' '));
   c.setColors(7, 0);
   c.locate(kFieldRow, kPromptCol);
-  const std::string typed = c.lineInput("File Name = ", false);
-  return typed.empty() ? "WORKFILE" : upperCasedAscii(typed);
+  const std::u32string typed = c.lineInputText("File Name = ", false);
+  return typed.empty() ? "WORKFILE" : poemNameOf(typed);
 }
 
 // Takes the records in as the poem, widening the writing box for any line
 // wider than it; a line is cut only where the width leaves trailing blanks.
-void takeRecords(Program& program, const std::vector<std::string>& records) {
+void takeLines(Program& program, const std::vector<PoemLine>& lines) {
   Settings& s = program.settings;
   PoemBuffer& poem = program.poem;
-  for (std::size_t i = 0; i < records.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
-    std::string line = records[i];
+    PoemLine line = lines[i];
     const int textLength = static_cast<int>(textLengthOf(line));
     if (textLength > s.screenWidth) s.screenWidth = textLength;
     if (static_cast<int>(line.size()) > s.screenWidth) line.resize(static_cast<std::size_t>(s.screenWidth));
@@ -66,14 +66,16 @@ void retrievePoem(Program& program) {
   // poem as it was.
   const RecordLimits limits{static_cast<std::size_t>(program.poem.capacity()), kMaxPoemLineLength};
   const RecordRead read = program.files.readRecords(name + ".POM", limits);
-  const PoemFileProblem problem = findPoemFileProblem(read);
+  DecodedPoem decoded = decodePoemFile(read.records);
+  const PoemFileProblem problem = findPoemFileProblem(read, decoded);
   if (problem.reason != PoemFileProblem::Reason::None) {
     showPoemNotLoadedScreen(program, name, problem);
     return;
   }
   emptyPoem(program);
   program.settings.fileName = name;
-  takeRecords(program, read.records);
+  program.poem.encoding = decoded.encoding;
+  takeLines(program, decoded.lines);
 }
 
 }  // namespace lyra

@@ -1,6 +1,7 @@
 #include "files/SavePoem.h"
 
 #include "console/OptionPanel.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
@@ -16,6 +17,7 @@ constexpr int kFieldRow = 20;
 constexpr int kFieldCol = 42;
 constexpr int kPromptCol = 30;
 constexpr int kSavingPauseSeconds = 2;
+constexpr int kNoticeRow = 17;
 
 // The warning that the file will be overwritten; true when the writer goes on.
 bool confirmOverwrite(Program& program) {
@@ -24,7 +26,7 @@ bool confirmOverwrite(Program& program) {
   openPanel(program, 5, 5, 22, 70);
   c.printAt(6, 10, "Your current file name is:");
   c.setColors(0, 7);
-  c.printAt(6, 47, s.poemDir + s.fileName);
+  c.printAt(6, 47, unicode::fromUtf8OrCp437(s.poemDir + s.fileName));
   c.setColors(kWarningColor, 0);
   c.printAt(8, 27, "**** WARNING ****");
   c.setColors(s.textColor, s.backColor);
@@ -44,8 +46,8 @@ void askNewName(Program& program) {
   c.printAt(kFieldRow, kFieldCol, std::string(kLongestName, ' '));
   c.setColors(7, 0);
   c.locate(kFieldRow, kPromptCol);
-  const std::string typed = upperCasedAscii(c.lineInput("File Name = ", false));
-  if (!typed.empty() && typed.size() <= kLongestName) program.settings.fileName = typed;
+  const std::u32string typed = c.lineInputText("File Name = ", false);
+  if (!typed.empty() && typed.size() <= kLongestName) program.settings.fileName = poemNameOf(typed);
 }
 
 }  // namespace
@@ -58,8 +60,10 @@ void savePoem(Program& program) {
   const Settings& s = program.settings;
   c.clearScreen();
   c.setColors(s.textColor, s.backColor);
-  c.printAt(15, 20, "Saving file as " + s.poemDir + s.fileName + ".POM");
+  c.printAt(15, 20, unicode::fromUtf8OrCp437("Saving file as " + s.poemDir + s.fileName + ".POM"));
+  if (nextSaveChangesToUtf8(program)) c.printAt(kNoticeRow, 20, kSavedAsUtf8Notice);
   writePoemFile(program, s.fileName);
+  keepEncodingOfSave(program);
   c.pause(kSavingPauseSeconds);  // a key ends it early and stays for the editor
 }
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "console/OptionPanel.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
-#include "core/AsciiCase.h"
+#include "platform/FileNames.h"
 
 namespace lyra {
 
@@ -23,17 +24,20 @@ void offerNewName(Program& program) {
   c.printText(std::string(8, ' '));
   c.setColors(s.textColor, s.backColor);
   c.locate(15, 24);
-  const std::string answer = upperCasedAscii(c.lineInput("enter a new file name - ", false));
+  const std::string answer = poemNameOf(c.lineInputText("enter a new file name - ", false));
   if (!answer.empty()) s.fileName = answer;
 }
 
 void saveOnTheWayOut(Program& program) {
   Settings& s = program.settings;
   if (s.fileName == kWorkFileName) offerNewName(program);
-  program.console.printAt(16, 18, "Saving file as " + s.poemDir + s.fileName + ".POM");
+  program.console.printAt(16, 18, unicode::fromUtf8OrCp437("Saving file as " + s.poemDir + s.fileName + ".POM"));
+  // Under the box, where the goodbye leaves room.
+  if (nextSaveChangesToUtf8(program)) program.console.printAt(20, 18, kSavedAsUtf8Notice);
   // A failing save raises its error here: the program then goes back to the
   // writing screen instead of ending.
   writePoemFile(program, s.fileName);
+  keepEncodingOfSave(program);
 }
 
 }  // namespace

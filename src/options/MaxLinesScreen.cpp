@@ -17,7 +17,7 @@ constexpr int kTooManyLines = 1000;
 // Entries 0..capacity; the poem's lines keep their text, every entry past
 // the poem is empty afterwards.
 void resizeKeepingPoem(PoemBuffer& poem, int capacity) {
-  std::vector<std::string> lines(static_cast<std::size_t>(capacity) + 1);
+  std::vector<PoemLine> lines(static_cast<std::size_t>(capacity) + 1);
   const int kept = std::min(poem.lineCount, capacity);
   for (int i = 0; i <= kept; ++i) lines[i] = poem.lineAt(i);
   poem.lines = std::move(lines);

@@ -36,7 +36,7 @@ void showWidthRefusal(Program& program) {
 void applyWidth(Program& program) {
   Settings& s = program.settings;
   if (s.screenWidth + s.leftMargin > kPrinterColumns) s.leftMargin = kPrinterColumns - s.screenWidth;
-  std::string firstLine = program.poem.lineAt(1);
+  PoemLine firstLine = program.poem.lineAt(1);
   if (static_cast<int>(firstLine.size()) > s.screenWidth) {
     firstLine.resize(static_cast<std::size_t>(s.screenWidth));
     program.poem.setLine(1, firstLine);
@@ -48,7 +48,7 @@ void applyWidth(Program& program) {
 
 bool poemStarted(const Program& program) {
   if (program.poem.lineCount > 1) return true;
-  return program.poem.lineAt(1).find_first_not_of(' ') != std::string::npos;
+  return program.poem.lineAt(1).find_first_not_of(U' ') != PoemLine::npos;
 }
 
 void editScreenWidth(Program& program) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/Cp437.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
 #include "files/AskYesNo.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr char kFormFeed = '\f';
 constexpr const char* kPrinterReset = "\x1b@";
+constexpr const char* kReplacedNotice = "The printer lacks some of this poem's letters: they print as ?";
+constexpr int kNoticeRow = 21;
+constexpr int kNoticeCol = 10;
+constexpr int kNoticeSeconds = 2;
 
 // A failure half way leaves what was sent with the printer; the closing
 // form feed and the reset are not added.
@@ -50,13 +55,33 @@ std::string marginBlanks(int leftMargin) {
   return std::string(static_cast<std::size_t>(leftMargin), ' ');
 }
 
+// The printer takes code page 437; a character it has no byte for goes out
+// as a question mark.
+std::string printerBytes(const PoemLine& line) { return cp437::encodeReplacing(line, '?'); }
+
+bool printerHoldsPoem(const Program& program) {
+  for (int i = 1; i <= program.poem.lineCount; ++i)
+    if (!cp437::holds(program.poem.lineAt(i))) return false;
+  return true;
+}
+
+// Said before the job, so that the writer knows before the paper does.
+void noticeReplacedCharacters(Program& program) {
+  Console& c = program.console;
+  c.setColors(7, 0);
+  c.printAt(kNoticeRow, kNoticeCol, kReplacedNotice);
+  c.pause(kNoticeSeconds);
+  c.printAt(kNoticeRow, kNoticeCol, std::string(std::char_traits<char>::length(kReplacedNotice), ' '));
+  c.setColors(program.settings.textColor, program.settings.backColor);
+}
+
 void sendPoemLines(Program& program, PrinterLine& out) {
   const Settings& s = program.settings;
   const int lineCount = program.poem.lineCount;
   int pageLineCount = 0;
   for (int i = 1; i <= lineCount; ++i) {
     out.write(marginBlanks(s.leftMargin));
-    out.write(program.poem.lineAt(i));
+    out.write(printerBytes(program.poem.lineAt(i)));
     out.endLine();
     // An equality: a page length below 1 never breaks a page.
     if (++pageLineCount == s.pageLength) {
@@ -85,6 +110,7 @@ void printWholePoem(Program& program) {
 
 void printPoem(Program& program) {
   if (!askYesNo(program, "Print poem? (Y/N)      ")) return;
+  if (!printerHoldsPoem(program)) noticeReplacedCharacters(program);
   printWholePoem(program);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/ClippedText.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "rhyme/RhymeList.h"
 #include "core/AsciiCase.h"
@@ -83,9 +84,10 @@ void keepRhymeWords(Program& program, int foundCount) {
   c.setColors(15, 0);
   c.printAt(foundCount + 2, 3, std::string(76, ' '));
   c.locate(foundCount + 2, 3);
-  aids.rhymeWords = c.lineInput("", false);
+  std::u32string words = c.lineInputText("", false);
   c.setColors(s.textColor, s.backColor);
-  if (aids.rhymeWords.size() > kMostRhymeWords) aids.rhymeWords.resize(kMostRhymeWords);
+  if (words.size() > kMostRhymeWords) words.resize(kMostRhymeWords);
+  aids.rhymeWords = unicode::toUtf8(words);
   aids.aidsOn = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "console/Cp437.h"
 #include "viewer/PageDisplay.h"
 
 namespace lyra {
@@ -166,7 +167,10 @@ int readViewerKey(ConsoleDevice& device) {
   std::optional<RawKey> key = device.takeKey();
   if (!key) return kViewerNoKey;
   if (key->extended()) return -static_cast<int>(key->scan);
-  int code = key->byte;
+  // Hot keys are bytes of the document's code page; a character it lacks
+  // is no key at all, as before the terminal refused it.
+  int code = key->character < 0x80 ? static_cast<int>(key->character)
+                                   : cp437::fromUnicode(key->character).value_or(kViewerNoKey);
   if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
   return code;
 }

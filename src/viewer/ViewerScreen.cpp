@@ -1,5 +1,7 @@
 #include "viewer/ViewerScreen.h"
 
+#include "console/Cp437.h"
+
 #include <algorithm>
 
 namespace lyra {
@@ -34,7 +36,7 @@ bool onScreen(int row, int col) {
 void ViewerScreen::putChar(int row, int col, std::uint8_t ch, int attr) {
   if (!onScreen(row, col)) return;
   Cell cell = device_.cell(row, col);
-  cell.ch = ch;
+  cell.character = cp437::toUnicode(ch);
   if (!keepsAttr(attr)) cell.attr = static_cast<std::uint8_t>(attr);
   device_.setCell(row, col, cell);
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/Cp437.h"
 #include "console/VirtualConsole.h"
 #include "core/ErrorKind.h"
 #include "core/Program.h"

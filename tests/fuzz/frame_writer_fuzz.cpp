@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/terminal/Cp437.h"
+#include "console/Cp437.h"
 #include "platform/terminal/FrameWriter.h"
 
 namespace {
@@ -190,7 +190,7 @@ void checkFrame(const ModelTerminal& terminal, const lyra::ScreenCells& cells,
     for (int col = 1; col <= kScreenCols; ++col) {
       const lyra::Cell& cell = cells[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))];
       const ModelCell& shown = terminal.cell(row, col);
-      if (shown.glyph != lyra::cp437::toUnicode(cell.ch)) fail();
+      if (shown.glyph != cell.character) fail();
       if (!(shown.colours == expectedColours(cell.attr, linuxConsole))) fail();
     }
   if (terminal.cursorVisible() != cursor.visible) fail();
@@ -218,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t cellIndex = static_cast<std::size_t>(a | (b << 8)) % cells.size();
     switch (kind) {
       case 4:
-        for (std::size_t i = 0; i < c && cellIndex + i < cells.size(); ++i) cells[cellIndex + i].ch = d;
+        for (std::size_t i = 0; i < c && cellIndex + i < cells.size(); ++i) cells[cellIndex + i].character = lyra::cp437::toUnicode(d);
         break;
       case 5: frame(); break;
       case 6: cursor = {a % 27, b % 82, (c & 1) != 0, d % 14, 13}; break;

@@ -7,6 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "console/Cp437.h"
+#include "console/Unicode.h"
+
 namespace lyra::test {
 
 TempDir::TempDir() {
@@ -64,9 +67,19 @@ int ProgramHarness::run() { return runProgram(*program); }
 int ProgramHarness::resume() { return runFromRestartPoint(*program); }
 
 void ProgramHarness::setPoem(const std::vector<std::string>& lines) {
+  std::vector<std::u32string> text;
+  for (const std::string& line : lines) text.push_back(cp437::decode(line));
+  setPoemText(text);
+}
+
+void ProgramHarness::setPoemText(const std::vector<std::u32string>& lines) {
   program->poem.create(program->settings.maxLines);
   for (std::size_t i = 0; i < lines.size(); ++i) program->poem.lines[i + 1] = lines[i];
   program->poem.lineCount = lines.empty() ? 1 : static_cast<int>(lines.size());
 }
+
+std::string ProgramHarness::line(int k) const { return cp437::encodeReplacing(program->poem.lineAt(k), '?'); }
+
+std::string ProgramHarness::lineUtf8(int k) const { return unicode::toUtf8(program->poem.lineAt(k)); }
 
 }  // namespace lyra::test

@@ -60,8 +60,14 @@ class ProgramHarness {
   Settings& settings() { return program->settings; }
   PoemBuffer& poem() { return program->poem; }
   EditorState& editor() { return program->editor; }
-  // Sets the poem's lines 1..n (and lineCount).
+  // Sets the poem's lines 1..n (and lineCount), given as code page 437
+  // bytes, or as Unicode text.
   void setPoem(const std::vector<std::string>& lines);
+  void setPoemText(const std::vector<std::u32string>& lines);
+  // Line k of the poem as code page 437 bytes ('?' for a character the
+  // code page lacks), or as UTF-8.
+  std::string line(int k) const;
+  std::string lineUtf8(int k) const;
   std::string screen() const { return console.dump(); }
 
  private:

@@ -19,8 +19,8 @@ inline ::testing::AssertionResult writingScreenShown(const ProgramHarness& h) {
   const int left = w.boxLeft - 1, right = w.boxRight + 1;
   if (c.rowText(22) != kWritingKeyLine)
     return ::testing::AssertionFailure() << "no key line on row 22\n" << c.dump();
-  if (c.cell(w.boxTop, left).ch != 201 || c.cell(w.boxTop, right).ch != 187 ||
-      c.cell(w.boxBottom, left).ch != 200 || c.cell(w.boxBottom, right).ch != 188)
+  if (c.byteAt(w.boxTop, left) != 201 || c.byteAt(w.boxTop, right) != 187 ||
+      c.byteAt(w.boxBottom, left) != 200 || c.byteAt(w.boxBottom, right) != 188)
     return ::testing::AssertionFailure() << "frame not at columns " << left << " and " << right
                                          << "\n" << c.dump();
   if (c.attr(w.boxTop, left) != (h.program->settings.backColor << 4 | h.program->settings.lineColor))
@@ -31,10 +31,11 @@ inline ::testing::AssertionResult writingScreenShown(const ProgramHarness& h) {
   return ::testing::AssertionSuccess();
 }
 
-// The poem's lines as the buffer holds them, 1..lineCount.
+// The poem's lines as the buffer holds them, 1..lineCount, in code page 437.
 inline std::vector<std::string> poemLines(ProgramHarness& h) {
-  const PoemBuffer& poem = h.poem();
-  return std::vector<std::string>(poem.lines.begin() + 1, poem.lines.begin() + 1 + poem.lineCount);
+  std::vector<std::string> lines;
+  for (int k = 1; k <= h.poem().lineCount; ++k) lines.push_back(h.line(k));
+  return lines;
 }
 
 }  // namespace lyra::test

@@ -8,7 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "Cp437.h"
+#include "console/Cp437.h"
+#include "console/Unicode.h"
 
 namespace lyra::doc {
 
@@ -69,22 +70,16 @@ bool isValidPageName(const std::string& name) {
 }
 
 // Decodes UTF-8; a malformed sequence gives nullopt.
-std::optional<std::u32string> decodeUtf8(const std::string& s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char lead = static_cast<unsigned char>(s[i]);
-    std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 9;
-    if (extra == 9 || (extra > 0 && i + extra >= s.size())) return std::nullopt;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (std::size_t k = 1; k <= extra; ++k) {
-      unsigned char c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    out.push_back(cp);
-    i += 1 + extra;
-  }
-  return out;
+// The screen byte of a source character. The control bytes are taken only
+// for the glyphs a document may show (arrows, triangles, bullets): the
+// byte 0 is the colour change, CR and LF end lines, and the rest mean
+// nothing a page should hold.
+std::optional<std::uint8_t> toCp437(char32_t c) {
+  if (std::optional<std::uint8_t> byte = cp437::fromUnicode(c)) return byte;
+  static constexpr std::string_view kShownControls = "\x01\x03\x04\x05\x06\x07\x0E\x0F\x10\x11\x12\x18\x19\x1A\x1B\x1D\x1E\x1F\x7F";
+  const std::optional<std::uint8_t> byte = cp437::byteOf(c);
+  if (byte && kShownControls.find(static_cast<char>(*byte)) != std::string_view::npos) return byte;
+  return std::nullopt;
 }
 
 std::string describeChar(char32_t c) {
@@ -283,7 +278,7 @@ class SourceParser {
       if (text.empty()) return;
       fail(mode_ == Mode::kStart ? "text before the first @page" : "text inside @defaults (start a page with @page NAME)");
     }
-    std::optional<std::u32string> chars = decodeUtf8(text);
+    std::optional<std::u32string> chars = unicode::fromUtf8(text);
     if (!chars) fail("the line is not valid UTF-8");
     page_.lines.push_back(PageLine{parseMarkup(*chars), lineNo_});
   }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/terminal/Cp437.h"
+#include "console/Cp437.h"
+#include "console/Unicode.h"
 
 namespace lyra {
 
@@ -47,7 +48,18 @@ int background(std::uint8_t attr) { return kTerminalColour[(attr >> 4) & 0x07]; 
 
 }  // namespace
 
-void appendGlyph(std::string& out, std::uint8_t ch) { cp437::appendUtf8(out, cp437::toUnicode(ch)); }
+// A cell's character goes out as UTF-8. A control character would be a
+// command to the terminal, not a glyph: the ones of code page 437 go out as
+// the glyphs the PC showed for them, any other as a question mark.
+void appendGlyph(std::string& out, char32_t character) {
+  if (character >= 0x20 && character < 0x7F) {
+    out.push_back(static_cast<char>(character));
+    return;
+  }
+  if (character < 0x20) character = cp437::toUnicode(static_cast<std::uint8_t>(character));
+  else if (character < 0xA0 || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) character = U'?';
+  unicode::appendUtf8(out, character);
+}
 
 void FrameWriter::invalidate() {
   valid_ = false;
@@ -112,7 +124,7 @@ void FrameWriter::moveTo(std::string& out, const Shown& shown, int row, int col,
       for (int c = shown.col; c < col && usable; ++c) {
         const Cell& cell = cells[index(row, c)];
         usable = cell.attr == *shown.attr && cell == shown.cells[index(row, c)];
-        appendGlyph(rewrite, cell.ch);
+        appendGlyph(rewrite, cell.character);
         usable = usable && rewrite.size() < best.size();
       }
       if (usable) consider(rewrite);
@@ -143,7 +155,7 @@ void FrameWriter::writeStretch(std::string& out, Shown& shown, const ScreenCells
     const Cell& cell = cells[index(stretch.row, col)];
     moveTo(out, shown, stretch.row, col, cells);
     setAttribute(out, shown, cell.attr);
-    appendGlyph(out, cell.ch);
+    appendGlyph(out, cell.character);
     shown.cells[index(stretch.row, col)] = cell;
     shown.row = stretch.row;
     // After the last column the terminal's cursor stands at the margin
@@ -328,7 +340,7 @@ std::string plainScreenText(const ScreenCells& cells, bool linuxConsole) {
       const Cell& cell = cells[index(row, col)];
       if (attr != cell.attr) out += "\x1b[" + codes.attributeCodes(cell.attr) + "m";
       attr = cell.attr;
-      appendGlyph(out, cell.ch);
+      appendGlyph(out, cell.character);
     }
     out += "\x1b[0m\r\n";
   }

@@ -69,6 +69,6 @@ class FrameWriter {
 std::string plainScreenText(const ScreenCells& cells, bool linuxConsole);
 
 // Appends the UTF-8 glyph that shows a cell's character.
-void appendGlyph(std::string& out, std::uint8_t ch);
+void appendGlyph(std::string& out, char32_t character);
 
 }  // namespace lyra

@@ -15,7 +15,7 @@ constexpr const char* kWorkFile = "WORKFILE";
 
 bool poemHasText(const Program& program) {
   for (int k = 1; k <= program.poem.lineCount; ++k) {
-    if (program.poem.lineAt(k).find_first_not_of(' ') != std::string::npos) return true;
+    if (program.poem.lineAt(k).find_first_not_of(U' ') != PoemLine::npos) return true;
   }
   return false;
 }

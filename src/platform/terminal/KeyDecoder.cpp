@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/KeyCodes.h"
-#include "platform/terminal/Cp437.h"
+#include "console/Unicode.h"
 
 namespace lyra {
 
@@ -29,7 +29,15 @@ constexpr long kPrivateUseLast = 63743;
 
 constexpr int kEventRelease = 3;
 
-RawKey ordinary(std::uint8_t byte) { return RawKey{byte, 0}; }
+RawKey ordinary(char32_t character) { return RawKey{character, 0}; }
+
+// A character the terminal sent as text is a key when it takes one cell,
+// or is an accent that combines with the character typed before it.
+bool typable(long character) {
+  if (character <= 0 || character > 0x10FFFF) return false;
+  const auto c = static_cast<char32_t>(character);
+  return unicode::takesOneCell(c) || unicode::isCombiningMark(c);
+}
 RawKey extendedKey(int scanCode) { return RawKey{0, static_cast<std::uint8_t>(scanCode)}; }
 
 // The parameters of a control sequence: fields split by ';', each made of
@@ -162,8 +170,8 @@ void decodeKittyKey(long code, const CsiParameters& params, const Modifiers& mod
   if (mayCarryText && params.fields.size() >= 3 && params.at(2, 0, -1) > 0) {
     for (long character : params.fields[2]) {
       if (character <= 0) continue;
-      if (std::optional<std::uint8_t> byte = cp437::fromUnicode(static_cast<char32_t>(character)))
-        emitKey(ordinary(*byte), alt);
+      if (typable(character))
+        emitKey(ordinary(static_cast<char32_t>(character)), alt);
       else
         emit(TerminalEvent::Type::Refused);
     }
@@ -186,14 +194,14 @@ void decodeKittyKey(long code, const CsiParameters& params, const Modifiers& mod
   }
   if (code >= kPrivateUseFirst && code <= kPrivateUseLast) return;
   if (mods.ctrl) {
-    if (code >= 'a' && code <= 'z') emitKey(ordinary(static_cast<std::uint8_t>(code - 'a' + 1)), alt);
-    else if (code >= '[' && code <= '_') emitKey(ordinary(static_cast<std::uint8_t>(code - '[' + 27)), alt);
+    if (code >= 'a' && code <= 'z') emitKey(ordinary(static_cast<char32_t>(code - 'a' + 1)), alt);
+    else if (code >= '[' && code <= '_') emitKey(ordinary(static_cast<char32_t>(code - '[' + 27)), alt);
     return;
   }
   long character = code;
   if (mods.shift && character >= 'a' && character <= 'z') character -= 'a' - 'A';
-  if (std::optional<std::uint8_t> byte = cp437::fromUnicode(static_cast<char32_t>(character)))
-    emitKey(ordinary(*byte), alt);
+  if (typable(character))
+    emitKey(ordinary(static_cast<char32_t>(character)), alt);
   else
     emit(TerminalEvent::Type::Refused);
 }
@@ -423,9 +431,8 @@ KeyDecoder::Outcome KeyDecoder::decodeCharacter(std::size_t start, bool withAlt,
   consume(start + length);
   const bool overlong = (length == 3 && character < 0x800) || (length == 4 && character < 0x10000);
   const bool invalid = overlong || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF);
-  std::optional<std::uint8_t> byte = invalid ? std::nullopt : cp437::fromUnicode(character);
-  if (byte)
-    emitKey(ordinary(*byte), withAlt);
+  if (!invalid && typable(static_cast<long>(character)))
+    emitKey(ordinary(character), withAlt);
   else
     emit(TerminalEvent::Type::Refused);
   return Outcome::Done;

@@ -1,7 +1,6 @@
 #pragma once
 // Turns the bytes a terminal sends into the key presses of a PC keyboard:
-// ordinary keys as their code page 437 byte, extended keys as 0 and a scan
-// code. It understands the usual xterm/VT sequences, the kitty keyboard
+// ordinary keys as their character, extended keys as a scan code. It understands the usual xterm/VT sequences, the kitty keyboard
 // protocol (key events with press, repeat and release) and UTF-8 text.
 
 #include <cstddef>
@@ -19,7 +18,7 @@ struct TerminalEvent {
     Key,          // `key`; `withAlt` when it came with an Alt modifier
     AltPress,     // an Alt key went down (kitty protocol)
     AltRelease,   // an Alt key came up (kitty protocol)
-    Refused,      // a character code page 437 cannot hold, or broken UTF-8
+    Refused,      // a character that takes no single cell, or broken UTF-8
     KittyReply,   // the terminal answered the kitty protocol query
     DeviceReply,  // the terminal answered the device attributes query
   };

@@ -1,4 +1,4 @@
-#include "platform/terminal/Cp437.h"
+#include "console/Cp437.h"
 
 #include <algorithm>
 #include <array>
@@ -34,14 +34,25 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
 
 constexpr char32_t kHouse = 0x2302;  // byte 127
 
-// The upper half sorted by character, for the way back.
+// Every glyph but the blank of byte 0, sorted by character, for the way back.
 using ReverseEntry = std::pair<char32_t, std::uint8_t>;
-std::array<ReverseEntry, 128> sortedUpperHalf() {
-  std::array<ReverseEntry, 128> table{};
+std::array<ReverseEntry, 160> sortedGlyphs() {
+  std::array<ReverseEntry, 160> table{};
+  std::size_t at = 0;
+  for (std::size_t i = 1; i < kControlGlyphs.size(); ++i)
+    table[at++] = {kControlGlyphs[i], static_cast<std::uint8_t>(i)};
+  table[at++] = {kHouse, 0x7F};
   for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
-    table[i] = {kUpperHalf[i], static_cast<std::uint8_t>(0x80 + i)};
+    table[at++] = {kUpperHalf[i], static_cast<std::uint8_t>(0x80 + i)};
   std::sort(table.begin(), table.end());
   return table;
+}
+
+std::optional<std::uint8_t> glyphByte(char32_t character) {
+  static const std::array<ReverseEntry, 160> reverse = sortedGlyphs();
+  auto found = std::lower_bound(reverse.begin(), reverse.end(), ReverseEntry{character, 0});
+  if (found != reverse.end() && found->first == character) return found->second;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -53,30 +64,47 @@ char32_t toUnicode(std::uint8_t byte) {
   return kUpperHalf[byte - 0x80];
 }
 
-std::optional<std::uint8_t> fromUnicode(char32_t character) {
+std::optional<std::uint8_t> byteOf(char32_t character) {
   if (character >= 0x20 && character < 0x7F) return static_cast<std::uint8_t>(character);
-  static const std::array<ReverseEntry, 128> reverse = sortedUpperHalf();
-  auto found = std::lower_bound(reverse.begin(), reverse.end(), ReverseEntry{character, 0});
-  if (found != reverse.end() && found->first == character) return found->second;
-  return std::nullopt;
+  return glyphByte(character);
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+std::optional<std::uint8_t> fromUnicode(char32_t character) {
+  const std::optional<std::uint8_t> byte = byteOf(character);
+  if (byte && (*byte < 0x20 || *byte == 0x7F)) return std::nullopt;
+  return byte;
+}
+
+std::u32string decode(std::string_view bytes) {
+  std::u32string out;
+  out.reserve(bytes.size());
+  for (unsigned char byte : bytes) out.push_back(toUnicode(byte));
+  return out;
+}
+
+std::optional<std::string> encode(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    const std::optional<std::uint8_t> byte = byteOf(c);
+    if (!byte) return std::nullopt;
+    out.push_back(static_cast<char>(*byte));
   }
+  return out;
+}
+
+std::string encodeReplacing(std::u32string_view text, char replacement) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    const std::optional<std::uint8_t> byte = byteOf(c);
+    out.push_back(byte ? static_cast<char>(*byte) : replacement);
+  }
+  return out;
+}
+
+bool holds(std::u32string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char32_t c) { return byteOf(c).has_value(); });
 }
 
 }  // namespace lyra::cp437
