@@ -2,6 +2,7 @@
 // shows it from then on.
 
 #include "console/OptionPanel.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
 #include "options/SettingPrompt.h"
@@ -24,7 +25,7 @@ void changeToDriveAndDirectory(Program& program, char drive) {
   std::string root = std::string(1, drive) + ":\\";
   c.printAt(17, 8, "Enter a new directory, ie/ LYRAFORM/POEMS) - " + root);
   c.locate(17, 56);
-  std::string directory = upperCasedAscii(c.lineInput("", false));
+  std::string directory = upperCasedAscii(unicode::toUtf8(c.lineInputText("", false)));
   program.files.changeDirectory(root + directory);
 }
 

@@ -66,13 +66,13 @@ bool printerHoldsPoem(const Program& program) {
 }
 
 // Said before the job, so that the writer knows before the paper does.
+// The menu draws the writing screen afresh after printing.
 void noticeReplacedCharacters(Program& program) {
   Console& c = program.console;
   c.setColors(7, 0);
   c.printAt(kNoticeRow, kNoticeCol, kReplacedNotice);
-  c.pause(kNoticeSeconds);
-  c.printAt(kNoticeRow, kNoticeCol, std::string(std::char_traits<char>::length(kReplacedNotice), ' '));
   c.setColors(program.settings.textColor, program.settings.backColor);
+  c.pause(kNoticeSeconds);
 }
 
 void sendPoemLines(Program& program, PrinterLine& out) {
