@@ -32,8 +32,8 @@ namespace {
 
 constexpr std::size_t kMostKeys = 48;
 
-// The keys the viewer knows, and some it does not: ordinary byte, or 0 and
-// a scan code.
+// The keys the viewer knows, and some it does not: a character, or none
+// and a scan code.
 constexpr std::array<lyra::RawKey, 24> kKeys{{
     {13, 0},  {9, 0},   {' ', 0}, {0, 15},  {0, 71},  {0, 72},  {0, 73},  {0, 75},
     {0, 77},  {0, 80},  {0, 81},  {'a', 0}, {'B', 0}, {'1', 0}, {'P', 0}, {'Z', 0},
@@ -83,7 +83,7 @@ void paintBackground(CheckingConsole& console) {
   for (int row = 1; row <= lyra::kScreenRows; ++row)
     for (int col = 1; col <= lyra::kScreenCols; ++col)
       console.setCell(row, col,
-                      lyra::Cell{static_cast<std::uint8_t>('a' + (row * 3 + col) % 26),
+                      lyra::Cell{static_cast<char32_t>('a' + (row * 3 + col) % 26),
                                  static_cast<std::uint8_t>((row + col) % 128)});
   console.setCursor(lyra::CursorState{11, 37, true, 6, 7});
 }
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   paintBackground(console);
   for (std::size_t k = 0; k < keyCount; ++k) {
     lyra::RawKey key = kKeys[keys[k] % kKeys.size()];
-    if (key.extended()) console.extended(key.scan); else console.key(key.byte);
+    if (key.extended()) console.extended(key.scan); else console.character(key.character);
   }
   console.key(27);
   const std::vector<lyra::Cell> screenBefore = screenCells(console);

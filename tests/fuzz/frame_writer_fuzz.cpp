@@ -172,6 +172,14 @@ class ModelTerminal {
   bool visible_ = true;
 };
 
+// A character a cell may hold: one of code page 437, or one of the
+// alphabets beyond it that poems bring.
+char32_t shownCharacter(std::uint8_t choice) {
+  static constexpr char32_t kBeyond[] = {U'\u0142', U'\u2014', U'\u0416', U'\u03BB', U'\u201C', U'\u017C'};
+  if (choice >= 0xFA) return kBeyond[choice - 0xFA];
+  return lyra::cp437::toUnicode(choice);
+}
+
 // The colours a cell's attribute must show in.
 Colours expectedColours(std::uint8_t attr, bool linuxConsole) {
   static constexpr int kTerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -223,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 5: frame(); break;
       case 6: cursor = {a % 27, b % 82, (c & 1) != 0, d % 14, 13}; break;
       case 7: writer.invalidate(); break;
-      default: cells[cellIndex] = {c, d}; break;
+      default: cells[cellIndex] = {shownCharacter(c), d}; break;
     }
   }
   frame();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/Unicode.h"
 #include "platform/terminal/KeyDecoder.h"
 
 namespace {
@@ -18,13 +19,17 @@ using lyra::TerminalEvent;
 
 void checkEvent(const TerminalEvent& event) {
   if (event.type != TerminalEvent::Type::Key) {
-    if (event.key.byte != 0 || event.key.scan != 0 || event.withAlt) __builtin_trap();
+    if (event.key.character != 0 || event.key.scan != 0 || event.withAlt) __builtin_trap();
     return;
   }
-  // Byte 0 with scan code 0 is no key: it would read as an extended key
+  // No character and scan code 0 is no key: it would read as an extended key
   // nobody can press.
-  if (event.key.byte == 0 && event.key.scan == 0) __builtin_trap();
-  if (event.key.byte != 0 && event.key.scan != 0) __builtin_trap();
+  if (event.key.character == 0 && event.key.scan == 0) __builtin_trap();
+  if (event.key.character != 0 && event.key.scan != 0) __builtin_trap();
+  // A character key is a control key or a character that takes one cell
+  // (or an accent for the one before it): nothing else reaches the screens.
+  const char32_t c = event.key.character;
+  if (c >= 32 && !lyra::unicode::takesOneCell(c) && !lyra::unicode::isCombiningMark(c)) __builtin_trap();
 }
 
 void drain(lyra::KeyDecoder& decoder, std::vector<TerminalEvent>& events) {

@@ -4,8 +4,10 @@
 //
 // What must hold: the reader stays within its limits and does not depend on
 // where the input was cut; a file either is refused with the poem left as it
-// was, or opens with every line showable and within the widest box, and a
-// save then writes each line's text exactly as the file held it.
+// was, or opens with every character taking one cell and every line within
+// the widest box, and a save then writes it in the form it was read in: a
+// file of code page 437 or ASCII each line's text exactly as the file held
+// it, a UTF-8 file the same characters (composed) with its byte order mark.
 #include <unistd.h>
 
 #include <cstddef>
@@ -17,8 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "console/Cp437.h"
+#include "console/Unicode.h"
 #include "console/VirtualConsole.h"
 #include "core/Program.h"
+#include "files/PoemEncoding.h"
 #include "files/PoemFile.h"
 #include "files/RetrievePoem.h"
 #include "platform/PosixFileSystem.h"
@@ -98,7 +103,12 @@ class InDirectory {
   std::filesystem::path previous_;
 };
 
-std::string withoutTrailingBlanks(const std::string& line) { return line.substr(0, lyra::textLengthOf(line)); }
+std::u32string withoutTrailingBlanks(const std::u32string& line) { return line.substr(0, lyra::textLengthOf(line)); }
+
+std::string withoutTrailingBlanks(const std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : line.substr(0, last + 1);
+}
 
 void checkRetrieveAndSave(const PoemDirectory& dir, std::string_view bytes) {
   const InDirectory inPoemDirectory(dir.path());
@@ -110,7 +120,7 @@ void checkRetrieveAndSave(const PoemDirectory& dir, std::string_view bytes) {
   program.settings.maxLines = kCapacity;
   program.poem.create(kCapacity);
   lyra::applyDefaults(program);
-  for (std::size_t i = 0; i < kPoemBefore.size(); ++i) program.poem.lines[i + 1] = kPoemBefore[i];
+  for (std::size_t i = 0; i < kPoemBefore.size(); ++i) program.poem.lines[i + 1] = lyra::cp437::decode(kPoemBefore[i]);
   program.poem.lineCount = static_cast<int>(kPoemBefore.size());
   program.settings.fileName = "MINE";
 
@@ -126,21 +136,27 @@ void checkRetrieveAndSave(const PoemDirectory& dir, std::string_view bytes) {
   if (program.settings.fileName == "MINE") {
     check(poem.lineCount == static_cast<int>(kPoemBefore.size()));
     for (std::size_t i = 0; i < kPoemBefore.size(); ++i)
-      check(withoutTrailingBlanks(poem.lines[i + 1]) == kPoemBefore[i]);
+      check(withoutTrailingBlanks(poem.lines[i + 1]) == lyra::cp437::decode(kPoemBefore[i]));
     return;
   }
   check(program.settings.fileName == "ODD");
   const lyra::RecordRead read = parsed(bytes, {});
   check(read.complete() && poem.lineCount == std::max<int>(1, static_cast<int>(read.records.size())));
   for (int k = 1; k <= poem.lineCount; ++k) {
-    check(poem.lines[k].find('\0') == std::string::npos);
+    for (char32_t c : poem.lines[k]) check(lyra::unicode::takesOneCell(c));
     check(lyra::textLengthOf(poem.lines[k]) <= lyra::kWidestPoemText);
   }
   lyra::writePoemFile(program, "ODD");
   const lyra::RecordRead saved = parsed(dir.read("ODD.POM"), {});
   check(saved.records.size() == static_cast<std::size_t>(poem.lineCount));
-  for (std::size_t i = 0; i < read.records.size(); ++i)
-    check(withoutTrailingBlanks(saved.records[i]) == withoutTrailingBlanks(read.records[i]));
+  const lyra::DecodedPoem before = lyra::decodePoemFile(read.records);
+  const lyra::DecodedPoem after = lyra::decodePoemFile(saved.records);
+  check(after.encoding == before.encoding && after.encoding == poem.encoding);
+  for (std::size_t i = 0; i < read.records.size(); ++i) {
+    check(withoutTrailingBlanks(after.lines[i]) == withoutTrailingBlanks(before.lines[i]));
+    if (before.encoding.form != lyra::PoemEncoding::Form::Utf8)
+      check(withoutTrailingBlanks(saved.records[i]) == withoutTrailingBlanks(read.records[i]));
+  }
 }
 
 }  // namespace
