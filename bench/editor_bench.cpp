@@ -15,8 +15,7 @@ namespace {
 // Types a 500-line poem (40 characters and Enter per line) through the
 // whole editor loop, automatic saves included, in a temporary poem folder;
 // reports keys handled per second.
-void TypingAPoem(benchmark::State& state) {
-  const std::string line = "The evening wind is soft upon the hill ";
+void typePoem(benchmark::State& state, const std::u32string& line) {
   constexpr int kLines = 497;  // the most Enter accepts with 500 lines
   std::int64_t keys = 0;
   for (auto _ : state) {
@@ -30,7 +29,15 @@ void TypingAPoem(benchmark::State& state) {
   }
   state.counters["keys/s"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
 }
+
+void TypingAPoem(benchmark::State& state) { typePoem(state, U"The evening wind is soft upon the hill "); }
 BENCHMARK(TypingAPoem)->Unit(benchmark::kMillisecond);
+
+// Letters beyond ASCII, an accent typed apart now and then.
+void TypingAPoemInPolishAndFrench(benchmark::State& state) {
+  typePoem(state, U"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 \u2014 l\u2019e\u0301te\u0301 ");
+}
+BENCHMARK(TypingAPoemInPolishAndFrench)->Unit(benchmark::kMillisecond);
 
 void FullRepaint(benchmark::State& state) {
   test::ProgramHarness harness;

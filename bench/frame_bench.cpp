@@ -85,6 +85,13 @@ void FrameTypedCharacter(benchmark::State& state) {
 }
 BENCHMARK(FrameTypedCharacter)->Arg(0)->Arg(1);
 
+// A letter beyond ASCII (two bytes of UTF-8 on the wire).
+void FrameTypedCharacterUtf8(benchmark::State& state) {
+  static const auto frames = lastKeyFrames({kKeyEnd, keyCodeOf(U'\u0142')});
+  replay(state, "FrameTypedCharacterUtf8", frames);
+}
+BENCHMARK(FrameTypedCharacterUtf8)->Arg(0)->Arg(1);
+
 // Inserted on column 9 of a line of text: the rest of the line moves one
 // column right and the indicator grows a digit.
 void FrameTypedCharacterMidLine(benchmark::State& state) {

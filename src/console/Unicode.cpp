@@ -109,7 +109,7 @@ bool takesOneCell(char32_t c) {
 }
 
 bool isCombiningMark(char32_t c) {
-  if (!isScalarValue(c)) return false;
+  if (c < 0x300 || !isScalarValue(c)) return false;  // the first marks begin at U+0300
   const utf8proc_category_t category = categoryOf(c);
   return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC ||
          category == UTF8PROC_CATEGORY_ME;
