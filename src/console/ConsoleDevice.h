@@ -15,9 +15,10 @@ constexpr int kScreenCols = 80;
 
 // One character (a Unicode scalar value that takes one cell) and a PC text
 // attribute byte: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
+// Packed in four bytes: every frame compares the whole screen's cells.
 struct Cell {
-  char32_t character = U' ';
-  std::uint8_t attr = 0x07;
+  char32_t character : 24 = U' ';
+  std::uint32_t attr : 8 = 0x07;
   bool operator==(const Cell&) const = default;
 };
 
