@@ -273,6 +273,7 @@ struct WordLine {
 
 // The lines of one rhyme class in a group, commonest words first.
 struct ClassLines {
+  std::string letters;  // of the rhyme itself, before its group was joined to a shorter one
   long value = 0;
   std::vector<WordLine> lines;
   int kept = 0;  // how many of the lines the file has room for
@@ -284,13 +285,14 @@ struct Group {
   int keptLines = 0;
 };
 
-// How well a word stands for its group in the header: names, words of two
-// letters and words heard in the group only by a later pronunciation are
-// passed over when another word will do.
-int exampleFitness(const RankedWord& w) {
+// How well a word stands for its group in the header: names, words whose
+// rhyme has more letters than the group (of a longer group joined to it),
+// words of two letters and words heard in the group only by a later
+// pronunciation are passed over, in that order, when another will do.
+int exampleFitness(const RankedWord& w, bool ownLetters) {
   bool name = std::isupper(static_cast<unsigned char>(w.word[0])) != 0;
-  return (isUnfitExample(w.word) ? 0 : 8) + (name ? 0 : 4) + (w.word.size() > 2 ? 2 : 0) +
-         (w.alternate ? 0 : 1);
+  return (isUnfitExample(w.word) ? 0 : 16) + (name ? 0 : 8) + (ownLetters ? 4 : 0) +
+         (w.word.size() > 2 ? 2 : 0) + (w.alternate ? 0 : 1);
 }
 
 // The commonest fit word of the whole group, not only of its first line:
@@ -299,11 +301,18 @@ int exampleFitness(const RankedWord& w) {
 // line wins, so the example is one the writer sees near the header.
 std::string headerExample(const Group& group) {
   const RankedWord* best = nullptr;
-  auto key = [](const RankedWord& w) { return std::make_pair(-exampleFitness(w), w.level); };
-  for (const auto& rhyme : group.classes)
-    for (int l = 0; l < rhyme.kept; ++l)
-      for (const auto& w : rhyme.lines[l].words)
-        if (!best || key(w) < key(*best)) best = &w;
+  std::pair<int, int> bestKey;
+  for (const auto& rhyme : group.classes) {
+    for (int l = 0; l < rhyme.kept; ++l) {
+      for (const auto& w : rhyme.lines[l].words) {
+        std::pair<int, int> key{-exampleFitness(w, rhyme.letters == group.letters), w.level};
+        if (!best || key < bestKey) {
+          best = &w;
+          bestKey = key;
+        }
+      }
+    }
+  }
   return best ? best->word : std::string();
 }
 
@@ -445,12 +454,15 @@ std::string stripStress(std::string phone) {
 }
 
 // The stressed vowel of a pronunciation's main rhyme, as its class writes
-// it; empty when it has none.
+// it; empty when it has none. The vowels of cot and caught, which many
+// say alike (law as L AO or L AA), count as one: a word's readings that
+// differ only so are both its own.
 std::string mainRhymeVowel(const std::vector<std::string>& phones) {
   auto classes = rhymeClassesOf(phones);
   if (classes.empty()) return {};
   const std::string& key = classes.front().key;
-  return key.substr(0, key.find(' '));
+  std::string vowel = key.substr(0, key.find(' '));
+  return vowel == "AO" ? "AA" : vowel;
 }
 
 // Month and weekday abbreviations that the word lists carry as names.
@@ -767,35 +779,46 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     // letters of the group -> its rhymes, once the rarest letter groups
     // have joined a shorter one
     std::map<std::string, std::map<std::string, const std::set<RankedWord>*>> groupsByLetters;
-    for (const auto& [letters, members] : joinLetterGroups(rhymesByLetters, limits))
-      for (const std::string& member : members)
-        groupsByLetters[letters].insert(rhymesByLetters.at(member).begin(), rhymesByLetters.at(member).end());
+    std::map<std::string, std::string> lettersOfRhyme;
+    for (const auto& [letters, members] : joinLetterGroups(rhymesByLetters, limits)) {
+      for (const std::string& member : members) {
+        for (const auto& [key, words] : rhymesByLetters.at(member)) {
+          groupsByLetters[letters][key] = words;
+          lettersOfRhyme[key] = member;
+        }
+      }
+    }
 
     std::vector<Group> groups;
     for (const auto& [letters, groupRhymes] : groupsByLetters) {
       // A rhyme is worth what its words are worth; the worthiest comes
       // first.
-      std::vector<std::pair<long, const std::set<RankedWord>*>> ordered;
-      for (const auto& [key, words] : groupRhymes) ordered.emplace_back(valueOf(*words), words);
-      std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first > b.first;
-        return *a.second->begin() < *b.second->begin();
+      struct Ordered {
+        long value;
+        const std::set<RankedWord>* words;
+        std::string letters;
+      };
+      std::vector<Ordered> ordered;
+      for (const auto& [key, words] : groupRhymes) ordered.push_back({valueOf(*words), words, lettersOfRhyme[key]});
+      std::stable_sort(ordered.begin(), ordered.end(), [](const Ordered& a, const Ordered& b) {
+        if (a.value != b.value) return a.value > b.value;
+        return *a.words->begin() < *b.words->begin();
       });
       // A word heard in two rhymes of the group stands in one only. It
       // goes to a rhyme that has no other partner for its own words, and
       // otherwise to the worthiest (cost in the rhyme of accost, which
       // would be left alone, rather than with lost and tossed).
       std::map<std::string, int> rhymesHeardIn;
-      for (const auto& [value, words] : ordered)
-        for (const auto& w : *words) ++rhymesHeardIn[lowerCase(w.word)];
+      for (const Ordered& rhyme : ordered)
+        for (const auto& w : *rhyme.words) ++rhymesHeardIn[lowerCase(w.word)];
       std::vector<std::vector<RankedWord>> claimed(ordered.size());
       std::set<std::string> inGroup;
       auto claim = [&](size_t r) {
-        for (const auto& w : *ordered[r].second)
+        for (const auto& w : *ordered[r].words)
           if (inGroup.insert(lowerCase(w.word)).second) claimed[r].push_back(w);
       };
       for (size_t r = 0; r < ordered.size(); ++r) {
-        const auto& words = *ordered[r].second;
+        const auto& words = *ordered[r].words;
         long own = std::count_if(words.begin(), words.end(),
                                  [&](const RankedWord& w) { return rhymesHeardIn[lowerCase(w.word)] == 1; });
         if (own < 2) claim(r);
@@ -806,6 +829,7 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
       for (size_t r = 0; r < ordered.size(); ++r) {
         std::sort(claimed[r].begin(), claimed[r].end());
         ClassLines rhyme;
+        rhyme.letters = ordered[r].letters;
         rhyme.lines = layOutClass(claimed[r], limits.maxLineWidth);
         if (rhyme.lines.empty()) continue;  // a word that rhymes with nothing else
         for (const auto& line : rhyme.lines) rhyme.value += line.value;
