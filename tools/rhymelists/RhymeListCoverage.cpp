@@ -26,18 +26,26 @@ std::vector<std::string> wordsOfLine(const std::string& line) {
 
 double percent(int part, int whole) { return whole == 0 ? 100.0 : 100.0 * part / whole; }
 
-// Rhyme key -> the vowel-sound files it belongs in, for one word's rhymes
-// of one type; empty for a word the lists may not hold.
-std::map<std::string, std::set<std::string>> rhymesOfType(const std::string& word, int type,
-                                                         const Pronunciations& dictionary,
-                                                         const WordSources& sources) {
-  std::map<std::string, std::set<std::string>> rhymes;
-  if (!isListableWord(word, sources)) return rhymes;
-  for (const Reading& reading : readingsOf(word, dictionary, sources.ranks))
-    for (const RhymeEntry& entry : analysePronunciation(word, reading.phones))
-      if (entry.rhymeType == type) rhymes[entry.rhymeKey].insert(entry.sounds.begin(), entry.sounds.end());
-  return rhymes;
-}
+// The rhymes of the words, each worked out once: word -> its rhyme
+// entries, none for a word the lists may not hold.
+class RhymesOfWords {
+ public:
+  RhymesOfWords(const Pronunciations& dictionary, const WordSources& sources)
+      : dictionary_(dictionary), sources_(sources) {}
+
+  const std::vector<RhymeEntry>& of(const std::string& word) {
+    auto [it, added] = known_.try_emplace(word);
+    if (added && isListableWord(word, sources_))
+      for (const Reading& reading : readingsOf(word, dictionary_, sources_.ranks))
+        for (RhymeEntry& entry : analysePronunciation(word, reading.phones)) it->second.push_back(std::move(entry));
+    return it->second;
+  }
+
+ private:
+  const Pronunciations& dictionary_;
+  const WordSources& sources_;
+  std::map<std::string, std::vector<RhymeEntry>> known_;
+};
 
 }  // namespace
 
@@ -52,6 +60,7 @@ double CoverageFigures::precision() const { return percent(rhymingLines, wordLin
 CoverageFigures measureCoverage(const std::map<std::string, std::vector<std::string>>& files,
                                 const Pronunciations& dictionary, const WordSources& sources) {
   CoverageFigures figures;
+  RhymesOfWords rhymes(dictionary, sources);
 
   // Every rhyme of every word the lists may hold, with the files its words
   // take it to: a rhyme belongs in the file of the vowel of any of its
@@ -60,11 +69,10 @@ CoverageFigures measureCoverage(const std::map<std::string, std::vector<std::str
   // The rhymes of the commonest words, with the words that have them.
   std::map<std::pair<int, std::string>, std::set<std::string>> commonWordsOfRhyme;
   for (const auto& [word, rank] : sources.ranks) {
-    for (int type = 1; type <= 3; ++type) {
-      for (const auto& [key, sounds] : rhymesOfType(word, type, dictionary, sources)) {
-        filesOfRhyme[{type, key}].insert(sounds.begin(), sounds.end());
-        if (rank == 0) commonWordsOfRhyme[{type, key}].insert(lowerCase(word));
-      }
+    for (const RhymeEntry& entry : rhymes.of(word)) {
+      std::pair<int, std::string> typeAndKey{entry.rhymeType, entry.rhymeKey};
+      filesOfRhyme[typeAndKey].insert(entry.sounds.begin(), entry.sounds.end());
+      if (rank == 0) commonWordsOfRhyme[typeAndKey].insert(lowerCase(word));
     }
   }
 
@@ -84,7 +92,8 @@ CoverageFigures measureCoverage(const std::map<std::string, std::vector<std::str
       std::set<std::string> shared;
       for (size_t i = 0; i < words.size(); ++i) {
         std::set<std::string> own;
-        for (const auto& rhyme : rhymesOfType(words[i], type, dictionary, sources)) own.insert(rhyme.first);
+        for (const RhymeEntry& entry : rhymes.of(words[i]))
+          if (entry.rhymeType == type) own.insert(entry.rhymeKey);
         if (i == 0) {
           shared = std::move(own);
           continue;
