@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 #include <tuple>
 
@@ -479,6 +480,15 @@ const std::vector<std::string>& vowelSoundCodes() {
   static const std::vector<std::string> kCodes = {"A",  "AH", "AT", "E",  "EH", "I",  "IT", "O",
                                                   "OB", "OO", "OY", "OW", "U",  "UP", "UR"};
   return kCodes;
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  text = bytes.str();
+  return true;
 }
 
 Pronunciations parseDictionary(const std::string& text) {

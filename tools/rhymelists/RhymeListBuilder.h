@@ -36,6 +36,9 @@ struct WordSources {
   std::set<std::string> abbreviations;
 };
 
+// Reads a whole file as it is; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& text);
+
 // Reads the dictionary as the npm package ships it: one entry a line,
 // `"word": "PH ON ES",` with further pronunciations written "word(2)".
 Pronunciations parseDictionary(const std::string& text);

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,15 +21,6 @@
 #include "RhymeListCoverage.h"
 
 namespace {
-
-bool readWhole(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 int usage() {
   std::cerr << "usage: lyra_rhymelists --dictionary FILE --words FILE [--words FILE ...]\n"
@@ -80,14 +70,14 @@ int main(int argc, char** argv) {
   if (outDir.back() != '/') outDir += '/';
 
   std::string text;
-  if (!readWhole(dictionaryPath, text)) {
+  if (!lyra::rhymelists::readWholeFile(dictionaryPath, text)) {
     std::cerr << "cannot read " << dictionaryPath << "\n";
     return 1;
   }
   auto dictionary = lyra::rhymelists::parseDictionary(text);
   lyra::rhymelists::WordSources sources;
   for (size_t rank = 0; rank < wordLists.size(); ++rank) {
-    if (!readWhole(wordLists[rank], text)) {
+    if (!lyra::rhymelists::readWholeFile(wordLists[rank], text)) {
       std::cerr << "cannot read " << wordLists[rank] << "\n";
       return 1;
     }
@@ -95,14 +85,14 @@ int main(int argc, char** argv) {
   }
 
   for (const auto& [level, path] : levelLists) {
-    if (!readWhole(path, text)) {
+    if (!lyra::rhymelists::readWholeFile(path, text)) {
       std::cerr << "cannot read " << path << "\n";
       return 1;
     }
     lyra::rhymelists::addLevelList(sources.levels, text, level);
   }
   for (const auto& path : abbreviationLists) {
-    if (!readWhole(path, text)) {
+    if (!lyra::rhymelists::readWholeFile(path, text)) {
       std::cerr << "cannot read " << path << "\n";
       return 1;
     }

@@ -8,24 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "RhymeListBuilder.h"
 #include "RhymeListCoverage.h"
 
 namespace lyra::rhymelists {
 namespace {
-
-bool readWhole(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  text = bytes.str();
-  return true;
-}
 
 std::string dictionaryPath() {
   const char* named = std::getenv("LYRAFORM_RHYME_DICTIONARY");
@@ -38,7 +27,7 @@ std::map<std::string, std::vector<std::string>> shippedFiles() {
     for (int type = 1; type <= 3; ++type) {
       std::string name = sound + "." + std::to_string(type);
       std::string bytes;
-      EXPECT_TRUE(readWhole(std::string(LYRAFORM_SOURCE_DIR) + "/data/" + name, bytes)) << name;
+      EXPECT_TRUE(readWholeFile(std::string(LYRAFORM_SOURCE_DIR) + "/data/" + name, bytes)) << name;
       std::vector<std::string>& lines = files[name];
       for (size_t start = 0; start < bytes.size();) {
         size_t end = bytes.find("\r\n", start);
@@ -53,7 +42,7 @@ std::map<std::string, std::vector<std::string>> shippedFiles() {
 
 TEST(ShippedRhymeListCoverage, EveryLineIsOneRhymeAndCommonWordsFindTheirRhymes) {
   std::string text;
-  if (!readWhole(dictionaryPath(), text))
+  if (!readWholeFile(dictionaryPath(), text))
     GTEST_SKIP() << "no pronunciation dictionary at " << dictionaryPath()
                  << " (npm cmu-pronouncing-dictionary@3.0.0; set LYRAFORM_RHYME_DICTIONARY)";
   Pronunciations dictionary = parseDictionary(text);
@@ -62,7 +51,7 @@ TEST(ShippedRhymeListCoverage, EveryLineIsOneRhymeAndCommonWordsFindTheirRhymes)
   const char* const kWordLists[] = {"/usr/share/dict/american-english-small", "/usr/share/dict/american-english",
                                     "/usr/share/dict/american-english-large"};
   for (int rank = 0; rank < 3; ++rank) {
-    if (!readWhole(kWordLists[rank], text))
+    if (!readWholeFile(kWordLists[rank], text))
       GTEST_SKIP() << "no word list " << kWordLists[rank] << " (wamerican-small, wamerican, wamerican-large)";
     addWordList(sources.ranks, text, rank);
   }
