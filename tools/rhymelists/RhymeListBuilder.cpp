@@ -395,8 +395,8 @@ using RhymesByLetters = std::map<std::string, std::map<std::string, const std::s
 // Decides which letter groups a file shows. Where there are more than the
 // group list holds, the least worth joins the group of the longest start
 // of its letters (-DLZ of cradles joins -DL of cradle); a join that the
-// shorter group has room for is taken first. Returns the letters of each group shown
-// with the letters of the rhymes it holds.
+// shorter group has room for is taken first. Returns the letters of each
+// group shown with the letters of the rhymes it holds.
 std::map<std::string, std::set<std::string>> joinLetterGroups(const RhymesByLetters& rhymesByLetters,
                                                               const ListLimits& limits) {
   struct Size {

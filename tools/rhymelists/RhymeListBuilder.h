@@ -3,7 +3,6 @@
 // dictionary with stress marks and from word lists ranked by commonness.
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
