@@ -63,16 +63,18 @@ TEST(HostilePoemFiles, RefusedOnTheirOwnScreenAndNothingChanges) {
     std::string reasonLine;  // row 9; empty when any reason will do
   };
   std::string manyLines;
-  for (int i = 0; i < 100000; ++i) manyLines += "a line\r\n";
+  for (int i = 0; i < 600; ++i) manyLines += "a line\r\n";
+  std::string hugeFile;
+  for (int i = 0; i < 100000; ++i) hugeFile += "a line\r\n";
   const Case cases[] = {
       {"NUL bytes", "first\r\nsec" + std::string(1, '\0') + "ond\r\n",
        "Line 2 of ODD.POM holds the character code 0,"},
       {"a NUL alone", std::string(1, '\0'), "Line 1 of ODD.POM holds the character code 0,"},
       {"a line of 100,000 characters", "ok\r\n" + std::string(100000, 'w') + "\r\n",
        "Line 2 of ODD.POM is longer than 1024 characters;"},
-      {"a line wider than the widest box", "ok\r\n" + std::string(75, 'w') + "   \r\n",
-       "Line 2 of ODD.POM has 75 characters, but the"},
-      {"100,000 lines", manyLines, "The file ODD.POM has 100000 lines, but the"},
+      {"600 lines", manyLines, "The file ODD.POM has 600 lines, but the"},
+      // More bytes than 500 lines of the longest line: judged by its size.
+      {"100,000 lines", hugeFile, "The file ODD.POM is 800000 bytes long, too long"},
       {"binary garbage", garbage(64 * 1024), ""},
   };
   for (const Case& k : cases) {

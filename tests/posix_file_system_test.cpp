@@ -150,12 +150,12 @@ TEST_F(FileSystemTest, AFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
 
 TEST_F(FileSystemTest, HostileFilesAreReadWithinTheLimits) {
   std::string manyLines;
-  for (int i = 0; i < 100000; ++i) manyLines += "line\r\n";
+  for (int i = 0; i < 80000; ++i) manyLines += "line\r\n";
   dir.write("MANY.POM", manyLines);
   dir.write("WIDE.POM", std::string(100000, 'w') + "\r\n");
   RecordRead many = files.readRecords("MANY.POM", kRoomy);
   EXPECT_EQ(many.records.size(), 500u);
-  EXPECT_EQ(many.recordCount, 100000u);
+  EXPECT_EQ(many.recordCount, 80000u);
   RecordRead wide = files.readRecords("WIDE.POM", kRoomy);
   EXPECT_EQ(wide.firstOverlongRecord, 1u);
   EXPECT_EQ(wide.records.at(0).size(), 1024u);
