@@ -56,7 +56,7 @@ bool isRunning(pid_t pid) {
 TempFile::TempFile(const std::string& directory, std::string_view suffix, int mode, unsigned& namesUsed) {
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
     path_ = directory == "." ? tempName(namesUsed++, suffix) : joinPath(directory, tempName(namesUsed++, suffix));
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd_ >= 0 || errno != EEXIST) break;
   }
   if (fd_ < 0) raiseSystemError(errno, PathRole::NewFile);
