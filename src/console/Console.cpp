@@ -201,6 +201,9 @@ std::u32string Console::lineInputText(std::string_view prompt, bool stayOnLine) 
 
 std::u32string Console::readLine(std::string_view prompt, bool stayOnLine, bool (*accepts)(char32_t)) {
   printText(prompt);
+  // The writer sees where the typing goes, in the shape the writing screen
+  // last gave the cursor (the Insert state's); it is hidden again after.
+  showCursor(true);
   std::u32string typed;
   for (;;) {
     std::optional<RawKey> key = device_.takeKey();
@@ -240,6 +243,7 @@ std::u32string Console::readLine(std::string_view prompt, bool stayOnLine, bool 
     putChar(c);
     syncCursor();
   }
+  showCursor(false);
   if (!stayOnLine) newLine();
   return typed;
 }

@@ -64,8 +64,9 @@ class Console {
   // The same, upper-cased when it is a letter a to z: the answer to a
   // one-key question.
   char waitAnswerKey();
-  // Reads a line typed at the cursor, with echo and Backspace; Enter ends
-  // it. This form takes the characters code page 437 holds and gives the
+  // Prints the prompt and reads a typed line up to Enter, with echo and
+  // Backspace, the cursor shown while the writer types and hidden again
+  // after. This form takes the characters code page 437 holds and gives the
   // line in its bytes (numbers, rhyme letters); lineInputText takes every
   // character that fits a cell (names, words).
   std::string lineInput(std::string_view prompt, bool stayOnLine);

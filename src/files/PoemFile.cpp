@@ -39,23 +39,33 @@ std::size_t textLengthOf(const PoemLine& line) {
   return last == PoemLine::npos ? 0 : last + 1;
 }
 
-PoemFileProblem findPoemFileProblem(const RecordRead& read, const DecodedPoem& decoded) {
+PoemFileProblem findPoemFileProblem(const RecordRead& read, const RecordLimits& limits) {
   using Reason = PoemFileProblem::Reason;
+  if (read.tooLarge) {
+    PoemFileProblem problem{Reason::TooLarge};
+    problem.fileSize = read.fileSize;
+    problem.mostBytes = limits.mostBytes();
+    return problem;
+  }
   if (read.firstOverlongRecord != 0) return {Reason::OverlongRecord, read.firstOverlongRecord};
   for (std::size_t i = 0; i < read.records.size(); ++i) {
-    const std::string& record = read.records[i];
-    if (record.find('\0') != std::string::npos) return {Reason::HiddenCharacter, i + 1};
-    if (decoded.badLine == i + 1) {
-      PoemFileProblem problem{Reason::UnshownCharacter, i + 1};
-      problem.character = decoded.badCharacter;
-      return problem;
-    }
-    const std::size_t length = textLengthOf(decoded.lines[i]);
-    if (length > kWidestPoemText) return {Reason::TooWide, i + 1, length};
+    if (read.records[i].find('\0') != std::string::npos) return {Reason::HiddenCharacter, i + 1};
   }
   // Records past the buffer's capacity were counted, not kept.
-  if (read.recordCount > read.records.size()) return {Reason::TooManyLines, 0, 0, read.recordCount};
+  if (read.recordCount > read.records.size()) return {Reason::TooManyLines, 0, read.recordCount};
   return {};
+}
+
+PoemFileProblem findUnshownCharacter(const DecodedPoem& decoded) {
+  if (decoded.badLine == 0) return {};
+  PoemFileProblem problem{PoemFileProblem::Reason::UnshownCharacter, decoded.badLine};
+  problem.character = decoded.badCharacter;
+  return problem;
+}
+
+PoemFileProblem findTooManyLines(std::size_t lineCount, int capacity) {
+  if (lineCount <= static_cast<std::size_t>(capacity)) return {};
+  return {PoemFileProblem::Reason::TooManyLines, 0, lineCount};
 }
 
 void emptyPoem(Program& program) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "editor/PoemBuffer.h"
@@ -17,7 +18,8 @@ constexpr std::size_t kMaxPoemLineLength = 1024;
 // The most characters a poem line may hold before its trailing blanks: the
 // text of the widest writing box. The editor fits the line under the cursor
 // to the box, so the end of a wider line would be lost, unseen, as soon as
-// the cursor reached it, and a later save would write the line cut.
+// the cursor reached it; a wider line read from a file is therefore split
+// into lines of this width at most (LongLines.h).
 constexpr std::size_t kWidestPoemText = 74;
 
 // What keeps a file from being loaded as a poem, if anything.
@@ -33,19 +35,26 @@ constexpr std::size_t kWidestPoemText = 74;
 // A UTF-8 file is held to the same rule: a character that takes no single
 // cell (a control or zero-width character, a wide one) is refused too.
 struct PoemFileProblem {
-  enum class Reason { None, OverlongRecord, HiddenCharacter, UnshownCharacter, TooWide, TooManyLines };
+  enum class Reason { None, TooLarge, OverlongRecord, HiddenCharacter, UnshownCharacter, TooManyLines };
   Reason reason = Reason::None;
   std::size_t lineNumber = 0;  // the first line at fault (from 1)
-  std::size_t lineLength = 0;  // TooWide: that line's characters before its trailing blanks
-  std::size_t lineCount = 0;   // TooManyLines: the lines of the file
+  std::size_t lineCount = 0;   // TooManyLines: the lines the poem would have
+  std::uint64_t fileSize = 0;  // TooLarge: the file's bytes
+  std::uint64_t mostBytes = 0; // TooLarge: the largest file the limits allow
   char32_t character = 0;      // UnshownCharacter: the character refused
 };
 
 // Looks at a file read within the limits Retrieve uses (the buffer's
-// capacity in records of at most kMaxPoemLineLength bytes) and at its
-// characters. Faults of single lines come first: they make the file no
-// poem, whatever the Options say.
-PoemFileProblem findPoemFileProblem(const RecordRead& read, const DecodedPoem& decoded);
+// capacity in records of at most kMaxPoemLineLength bytes). A file too large
+// for them was not read at all; then faults of single lines come: they make
+// the file no poem, whatever the Options say.
+PoemFileProblem findPoemFileProblem(const RecordRead& read, const RecordLimits& limits);
+
+// A character of the file's text that takes no single cell.
+PoemFileProblem findUnshownCharacter(const DecodedPoem& decoded);
+
+// More lines than the poem buffer holds, once long lines are split.
+PoemFileProblem findTooManyLines(std::size_t lineCount, int capacity);
 
 // The length of a line without its trailing blanks.
 std::size_t textLengthOf(const PoemLine& line);

@@ -16,7 +16,7 @@ namespace {
 constexpr int kLargestMaxLines = 1000;
 constexpr int kTextCol = 8;
 
-std::string countText(std::size_t count) { return messageNumber(static_cast<double>(count)); }
+std::string countText(std::uint64_t count) { return messageNumber(static_cast<double>(count)); }
 
 // The messages name the file, whose name may hold letters of any script.
 void say(Console& c, int row, const std::string& utf8) { c.printAt(row, kTextCol, unicode::fromUtf8OrCp437(utf8)); }
@@ -56,10 +56,16 @@ void explainUnshownCharacter(Console& c, const std::string& fileName, std::size_
   c.printAt(10, kTextCol, "which takes no single column on the screen: this file is not loaded.");
 }
 
-void explainTooWide(Console& c, const std::string& fileName, std::size_t lineNumber, std::size_t length) {
-  say(c, 9, "Line" + countText(lineNumber) + "of " + fileName + " has" + countText(length) +
-                             "characters, but the");
-  c.printAt(10, kTextCol, "writing box holds at most" + countText(kWidestPoemText) + "characters to a line.");
+// Judged by its size alone: the file was not read.
+void explainTooLarge(Console& c, const std::string& fileName, const PoemFileProblem& problem, int capacity) {
+  say(c, 9, "The file " + fileName + " is" + countText(problem.fileSize) + "bytes long, too long");
+  c.printAt(10, kTextCol, "for a poem of" + countText(static_cast<std::size_t>(capacity)) + "lines (at most" +
+                              countText(problem.mostBytes) + "bytes).");
+  const RecordLimits largest{kLargestMaxLines, kMaxPoemLineLength};
+  if (capacity < kLargestMaxLines && problem.fileSize <= largest.mostBytes()) {
+    c.printAt(12, kTextCol, "A larger Maximum Lines Counter may let it load:");
+    c.printAt(13, kTextCol, "Alt, then (O)ptions, (C)ounter Settings, (M)aximum Lines Counter.");
+  }
 }
 
 }  // namespace
@@ -76,7 +82,7 @@ void showPoemNotLoadedScreen(Program& program, const std::string& name, const Po
     case Reason::UnshownCharacter:
       explainUnshownCharacter(c, fileName, problem.lineNumber, problem.character);
       break;
-    case Reason::TooWide: explainTooWide(c, fileName, problem.lineNumber, problem.lineLength); break;
+    case Reason::TooLarge: explainTooLarge(c, fileName, problem, program.poem.capacity()); break;
     case Reason::TooManyLines:
     case Reason::None: explainTooManyLines(c, fileName, problem.lineCount, program.poem.capacity()); break;
   }

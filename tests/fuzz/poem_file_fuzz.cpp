@@ -5,9 +5,10 @@
 // What must hold: the reader stays within its limits and does not depend on
 // where the input was cut; a file either is refused with the poem left as it
 // was, or opens with every character taking one cell and every line within
-// the widest box, and a save then writes it in the form it was read in: a
-// file of code page 437 or ASCII each line's text exactly as the file held
-// it, a UTF-8 file the same characters (composed) with its byte order mark.
+// the widest box (a line too wide for the box split into lines that fit),
+// and a save then writes it in the form it was read in: a file of code page
+// 437 or ASCII each line's text exactly as the file held it, a UTF-8 file
+// the same characters (composed) with its byte order mark.
 #include <unistd.h>
 
 #include <cstddef>
@@ -23,6 +24,7 @@
 #include "console/Unicode.h"
 #include "console/VirtualConsole.h"
 #include "core/Program.h"
+#include "files/LongLines.h"
 #include "files/PoemEncoding.h"
 #include "files/PoemFile.h"
 #include "files/RetrievePoem.h"
@@ -141,7 +143,10 @@ void checkRetrieveAndSave(const PoemDirectory& dir, std::string_view bytes) {
   }
   check(program.settings.fileName == "ODD");
   const lyra::RecordRead read = parsed(bytes, {});
-  check(read.complete() && poem.lineCount == std::max<int>(1, static_cast<int>(read.records.size())));
+  // Lines wider than the widest box open split into lines that fit.
+  const lyra::DecodedPoem before = lyra::decodePoemFile(read.records);
+  const std::vector<lyra::PoemLine> lines = lyra::splitLongLines(before.lines, lyra::kWidestPoemText).lines;
+  check(read.complete() && poem.lineCount == std::max<int>(1, static_cast<int>(lines.size())));
   for (int k = 1; k <= poem.lineCount; ++k) {
     for (char32_t c : poem.lines[k]) check(lyra::unicode::takesOneCell(c));
     check(lyra::textLengthOf(poem.lines[k]) <= lyra::kWidestPoemText);
@@ -149,13 +154,12 @@ void checkRetrieveAndSave(const PoemDirectory& dir, std::string_view bytes) {
   lyra::writePoemFile(program, "ODD");
   const lyra::RecordRead saved = parsed(dir.read("ODD.POM"), {});
   check(saved.records.size() == static_cast<std::size_t>(poem.lineCount));
-  const lyra::DecodedPoem before = lyra::decodePoemFile(read.records);
   const lyra::DecodedPoem after = lyra::decodePoemFile(saved.records);
   check(after.encoding == before.encoding && after.encoding == poem.encoding);
-  for (std::size_t i = 0; i < read.records.size(); ++i) {
-    check(withoutTrailingBlanks(after.lines[i]) == withoutTrailingBlanks(before.lines[i]));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    check(withoutTrailingBlanks(after.lines[i]) == withoutTrailingBlanks(lines[i]));
     if (before.encoding.form != lyra::PoemEncoding::Form::Utf8)
-      check(withoutTrailingBlanks(saved.records[i]) == withoutTrailingBlanks(read.records[i]));
+      check(withoutTrailingBlanks(saved.records[i]) == lyra::cp437::encode(withoutTrailingBlanks(lines[i])));
   }
 }
 
