@@ -77,6 +77,24 @@ TEST(UnicodePoemFiles, ReadAsTheirEncodingAndWrittenBackInIt) {
   }
 }
 
+// Counted in characters: 60 letters of two bytes each fit the box whole;
+// 80 are split at the blank after the 74th.
+TEST(UnicodePoemFiles, LongLinesAreMeasuredAndSplitInCharacters) {
+  std::string sixty, eighty;
+  for (int i = 0; i < 12; ++i) sixty += "\xC5\xBC\xC3\xB3\xC5\x82w ";  // "żółw " 5 characters, 8 bytes
+  for (int i = 0; i < 16; ++i) eighty += "\xC5\xBC\xC3\xB3\xC5\x82w ";
+  ProgramHarness h;
+  h.poemDir.write("ODD.POM", sixty + "\r\n" + eighty + "\r\n");
+  scriptRetrieve(h.console);
+  h.console.key(' ');  // past the notice of split lines
+  h.resume();
+  ASSERT_EQ(h.settings().fileName, "ODD") << h.screen();
+  ASSERT_EQ(h.poem().lineCount, 3);
+  EXPECT_EQ(h.settings().screenWidth, 74);
+  EXPECT_EQ(h.lineUtf8(2), eighty.substr(0, 15 * 8 - 1));  // 15 words, 74 characters, 119 bytes
+  EXPECT_EQ(h.lineUtf8(3), eighty.substr(15 * 8));          // the last word and its blank
+}
+
 TEST(UnicodePoemFiles, CharactersThatTakeNoSingleCellAreRefusedAndThePoemIsKept) {
   struct Case {
     const char* what;
