@@ -10,7 +10,7 @@
 #include "core/Program.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramLocation.h"
-#include "platform/PrinterChoice.h"
+#include "platform/printer/PrinterChoice.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
 

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/DevicePrinter.h"
-#include "platform/PrinterChoice.h"
-#include "platform/SpoolerPrinter.h"
+#include "platform/printer/DevicePrinter.h"
+#include "platform/printer/PrinterChoice.h"
+#include "platform/printer/SpoolerPrinter.h"
 #include "print/PrintPoem.h"
 #include "support/CapturePrinter.h"
 #include "support/ProgramHarness.h"

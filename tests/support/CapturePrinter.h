@@ -7,7 +7,7 @@
 
 #include "core/ErrorKind.h"
 #include "platform/FileSystem.h"
-#include "platform/Printer.h"
+#include "platform/printer/Printer.h"
 
 namespace lyra::test {
 

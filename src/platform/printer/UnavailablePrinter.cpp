@@ -1,4 +1,4 @@
-#include "platform/UnavailablePrinter.h"
+#include "platform/printer/UnavailablePrinter.h"
 
 #include "core/ErrorKind.h"
 

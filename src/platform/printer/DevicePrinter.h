@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Printer.h"
-#include "platform/PrinterWrite.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/PrinterWrite.h"
 
 namespace lyra {
 

@@ -1,4 +1,4 @@
-#include "platform/SpoolerPrinter.h"
+#include "platform/printer/SpoolerPrinter.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/ErrorKind.h"
-#include "platform/Printer.h"
-#include "platform/PrinterWrite.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/PrinterWrite.h"
 
 namespace lyra {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Printer.h"
+#include "platform/printer/Printer.h"
 
 namespace lyra {
 

@@ -1,4 +1,4 @@
-#include "platform/DevicePrinter.h"
+#include "platform/printer/DevicePrinter.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Printer.h"
+#include "platform/printer/Printer.h"
 
 namespace lyra {
 

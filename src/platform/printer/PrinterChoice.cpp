@@ -1,7 +1,7 @@
-#include "platform/PrinterChoice.h"
+#include "platform/printer/PrinterChoice.h"
 
-#include "platform/DevicePrinter.h"
-#include "platform/SpoolerPrinter.h"
+#include "platform/printer/DevicePrinter.h"
+#include "platform/printer/SpoolerPrinter.h"
 
 namespace lyra {
 
