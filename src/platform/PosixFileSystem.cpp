@@ -17,13 +17,13 @@
 #include "platform/FileNames.h"
 #include "platform/PosixPaths.h"
 #include "platform/SystemErrors.h"
+#include "platform/TempFile.h"
 
 namespace lyra {
 
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr int kTempNameAttempts = 100;
 
 std::string homeOfCurrentUser() {
   const passwd* entry = ::getpwuid(::getuid());
@@ -81,50 +81,6 @@ std::string recordsAsBytes(const std::vector<std::string>& records) {
   }
   return bytes;
 }
-
-// A new file beside the one being replaced. Unless committed, it is removed
-// when it goes out of scope, so a failed save leaves nothing behind.
-class TempFile {
- public:
-  TempFile(int mode, unsigned& namesUsed) {
-    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-      name_ = ".lyraform-" + std::to_string(::getpid()) + "-" + std::to_string(namesUsed++) + ".tmp";
-      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (fd_ >= 0 || errno != EEXIST) break;
-    }
-    if (fd_ < 0) raiseSystemError(errno, PathRole::NewFile);
-  }
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(name_.c_str());
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  const std::string& name() const { return name_; }
-  int fd() const { return fd_; }
-
-  void writeAll(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote < 0) raiseSystemError(errno, PathRole::NewFile);
-      done += static_cast<std::size_t>(wrote);
-    }
-  }
-  void close() {
-    int result = ::close(fd_);
-    fd_ = -1;
-    if (result != 0) raiseSystemError(errno, PathRole::NewFile);
-  }
-  void commit() { committed_ = true; }
-
- private:
-  std::string name_;
-  int fd_ = -1;
-  bool committed_ = false;
-};
 
 // After a rename the directory itself holds the change; flushing it is
 // worth trying, and its failure does not undo a save that has happened.

@@ -4,7 +4,7 @@
 
 namespace lyra {
 
-void UnavailablePrinter::beginJob() { throw ProgramError(ErrorKind::DeviceUnavailable); }
+void UnavailablePrinter::beginJob(const std::string&) { throw ProgramError(ErrorKind::DeviceUnavailable); }
 void UnavailablePrinter::send(std::string_view) { throw ProgramError(ErrorKind::DeviceUnavailable); }
 void UnavailablePrinter::endJob() {}
 
