@@ -17,6 +17,7 @@
 #include "platform/printer/SpoolerPrinter.h"
 #include "print/PrintPoem.h"
 #include "support/CapturePrinter.h"
+#include "support/PdfTools.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {
@@ -174,8 +175,9 @@ TEST(SpoolerPrinter, ClientThatStopsReadingTimesOut) {
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
-// A private scheduler with one raw queue whose backend writes each job to a
-// file: the whole way from the print job to the "paper".
+// A private scheduler with one queue without a driver, whose backend writes
+// each job, and its title, to a file: the whole way from the print job to
+// the "paper".
 class PrivateSpooler {
  public:
   bool start() {
@@ -195,6 +197,7 @@ class PrivateSpooler {
     dir_.write("bin/backend/capture",
                "#!/bin/sh\n[ $# -eq 0 ] && { echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; }\n"
                "out=${DEVICE_URI#capture:}\n"
+               "printf '%s' \"$3\" > \"$out.title\"\n"
                "if [ -n \"$6\" ]; then cat \"$6\" > \"$out.part\"; else cat > \"$out.part\"; fi\n"
                "mv \"$out.part\" \"$out\"\n");
     ::chmod((root / "bin/backend/capture").c_str(), 0755);
@@ -251,6 +254,8 @@ class PrivateSpooler {
     return dir_.read("out/job.prn");
   }
 
+  std::string jobTitle() const { return dir_.read("out/job.prn.title"); }
+
   std::string reason;
 
  private:
@@ -292,6 +297,24 @@ TEST(SpoolerPrinter, RawJobThroughTheRealSpoolerArrivesByteForByte) {
   EXPECT_EQ(spooler.printedJob(),
             "\x1b" "E\r\n     Shall I compare thee\r\n     caf\x82 \xb0\xb1\r\n\f\r\n     \r\n"
             "\f\r\n\x1b@\r\n");
+}
+
+TEST(SpoolerPrinter, PdfJobThroughTheRealSpoolerHoldsThePoem) {
+  PrivateSpooler spooler;
+  if (!spooler.start()) GTEST_SKIP() << spooler.reason;
+  if (!test::havePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  test::ProgramHarness h;
+  std::unique_ptr<Printer> printer = makePrinter({"lyraform_raw", false}, a4Paper());
+  test::rebuildProgram(h, h.files, *printer);
+  h.setPoem({"Shall I compare thee", "  caf\x82 \xb0\xb1"});
+  h.settings().fileName = "SONNET";
+  printWholePoem(*h.program);
+  const std::string job = spooler.printedJob();
+  ASSERT_EQ(job.substr(0, 5), "%PDF-");
+  EXPECT_EQ(spooler.jobTitle(), "SONNET");
+  TempDir dir;
+  dir.write("job.pdf", job);
+  EXPECT_EQ(test::pdfLayoutText((dir.path() / "job.pdf").string()), "Shall I compare thee\n  café ░▒\n\f");
 }
 
 }  // namespace
