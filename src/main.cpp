@@ -27,7 +27,8 @@ constexpr const char* kUsage =
     "                               file (any path with a slash)\n"
     "  --raw           send the printer's own bytes (ESC/P) to the spooler\n"
     "                  as a raw job, or to the .pdf path as to any path\n"
-    "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n";
+    "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n"
+    "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n";
 
 }  // namespace
 

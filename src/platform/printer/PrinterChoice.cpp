@@ -8,9 +8,13 @@
 
 namespace lyra {
 
+namespace {
+
 bool isPdfPath(const std::string& destination) {
   return destination.size() > 4 && lowerCasedAscii(destination.substr(destination.size() - 4)) == ".pdf";
 }
+
+}  // namespace
 
 std::unique_ptr<Printer> makePrinter(const PrinterRequest& request, const PaperSize& paper) {
   const std::string& destination = request.destination;

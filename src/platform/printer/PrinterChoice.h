@@ -18,9 +18,6 @@ struct PrinterRequest {
   bool raw = false;
 };
 
-// True for a destination that names a PDF file.
-bool isPdfPath(const std::string& destination);
-
 // The spooler and PDF files get PDFs on `paper`; paths get the job's
 // bytes exactly as they were sent.
 std::unique_ptr<Printer> makePrinter(const PrinterRequest& request, const PaperSize& paper = systemPaper());
