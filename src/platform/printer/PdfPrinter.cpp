@@ -1,6 +1,5 @@
 #include "platform/printer/PdfPrinter.h"
 
-#include "platform/printer/PdfRenderer.h"
 
 namespace lyra {
 
@@ -27,7 +26,8 @@ void PdfPrinter::endJob() {
     }
   } sinkJob{*this};
   const PrintedPages pages = interpretJob(job_, JobFormat{encoding_, pdfLinesPerPage(paper_)});
-  const std::string pdf = renderPdf(pages, paper_, title_);
+  if (!fonts_) fonts_ = std::make_unique<PdfFonts>();
+  const std::string pdf = renderPdf(pages, paper_, title_, *fonts_);
   sink_->send(pdf);
   sinkJob.handedOver = true;
   open_ = false;

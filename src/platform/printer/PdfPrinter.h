@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PdfRenderer.h"
 #include "platform/printer/Printer.h"
 #include "print/JobInterpreter.h"
 
@@ -30,6 +31,7 @@ class PdfPrinter : public Printer {
   std::string title_;  // UTF-8
   std::string job_;
   bool open_ = false;
+  std::unique_ptr<PdfFonts> fonts_;  // found at the first job, kept for the next
 };
 
 }  // namespace lyra

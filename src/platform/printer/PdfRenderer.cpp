@@ -37,19 +37,27 @@ struct ContextRelease {
   void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
 
-// The installed font that fontconfig gives for the family in that style.
-Pattern matchFont(const char* family, bool bold, bool italic) {
+struct ConfigRelease {
+  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+using Config = std::unique_ptr<FcConfig, ConfigRelease>;
+
+// The installed font that the configuration gives for the family in that
+// style.
+Pattern matchFont(FcConfig* config, const char* family, bool bold, bool italic) {
   Pattern wanted(FcPatternCreate());
   if (!wanted) return nullptr;
   FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(wanted.get(), FC_SLANT, italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
   FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
   FcResult result = FcResultNoMatch;
-  Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
+  Pattern found(FcFontMatch(config, wanted.get(), &result));
   if (!found || result != FcResultMatch) return nullptr;
+  // With its file named, cairo takes the font as it is and asks fontconfig
+  // nothing more.
   FcChar8* file = nullptr;
   if (FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) return nullptr;
   return found;
@@ -63,9 +71,9 @@ bool isFamily(const FcPattern* pattern, const char* family) {
 
 // DejaVu Sans Mono in the style, or the system's monospaced font where it
 // is missing.
-Face fontFace(bool bold, bool italic) {
-  Pattern found = matchFont(kFontFamily, bold, italic);
-  if (!found || !isFamily(found.get(), kFontFamily)) found = matchFont(kFallbackFamily, bold, italic);
+Face fontFace(FcConfig* config, bool bold, bool italic) {
+  Pattern found = matchFont(config, kFontFamily, bold, italic);
+  if (!found || !isFamily(found.get(), kFontFamily)) found = matchFont(config, kFallbackFamily, bold, italic);
   if (!found) throw ProgramError(ErrorKind::DeviceUnavailable, "no monospaced font to print with");
   Face face(cairo_ft_font_face_create_for_pattern(found.get()));
   if (cairo_font_face_status(face.get()) != CAIRO_STATUS_SUCCESS)
@@ -73,17 +81,30 @@ Face fontFace(bool bold, bool italic) {
   return face;
 }
 
-// The four faces, by style: regular, bold, oblique, bold oblique.
-class FaceSet {
- public:
-  FaceSet() {
-    for (int style = 0; style < 4; ++style) faces_[style] = fontFace(style & 1, style & 2);
-  }
-  cairo_font_face_t* face(bool bold, bool italic) const { return faces_[(bold ? 1 : 0) | (italic ? 2 : 0)].get(); }
+}  // namespace
 
- private:
-  std::array<Face, 4> faces_;
+// Members end in reverse order: the faces before the configuration they
+// were found with.
+struct PdfFonts::Faces {
+  Config config;
+  std::array<Face, 4> byStyle;  // regular, bold, oblique, bold oblique
+  cairo_font_face_t* face(bool bold, bool italic) const {
+    return byStyle[(bold ? 1 : 0) | (italic ? 2 : 0)].get();
+  }
 };
+
+PdfFonts::PdfFonts() : faces_(std::make_unique<Faces>()) {
+  // A configuration of our own, rather than the library's shared one, so
+  // that everything fontconfig holds for printing is let go with it.
+  faces_->config.reset(FcInitLoadConfigAndFonts());
+  if (!faces_->config) throw ProgramError(ErrorKind::DeviceUnavailable, "no font configuration");
+  for (int style = 0; style < 4; ++style)
+    faces_->byStyle[style] = fontFace(faces_->config.get(), (style & 1) != 0, (style & 2) != 0);
+}
+
+PdfFonts::~PdfFonts() = default;
+
+namespace {
 
 cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -113,7 +134,7 @@ Grid gridFor(cairo_t* context, const PaperSize& paper) {
   return grid;
 }
 
-void drawPage(cairo_t* context, const FaceSet& faces, const Grid& grid, const PrintedPage& page) {
+void drawPage(cairo_t* context, const PdfFonts::Faces& faces, const Grid& grid, const PrintedPage& page) {
   for (std::size_t row = 0; row < page.lines.size(); ++row) {
     const double baseline = grid.firstBaseline + static_cast<double>(row) * kPdfLinePoints;
     for (const PrintedRun& run : page.lines[row].runs) {
@@ -133,8 +154,9 @@ int pdfLinesPerPage(const PaperSize& paper) {
       std::floor((paper.heightPoints - kPdfTopMarginPoints - kPdfBottomMarginPoints) / kPdfLinePoints));
 }
 
-std::string renderPdf(const PrintedPages& pages, const PaperSize& paper, const std::string& title) {
-  const FaceSet faces;
+std::string renderPdf(const PrintedPages& pages, const PaperSize& paper, const std::string& title,
+                      const PdfFonts& fonts) {
+  const PdfFonts::Faces& faces = fonts.faces();
   std::string pdf;
   std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
       cairo_pdf_surface_create_for_stream(appendTo, &pdf, paper.widthPoints, paper.heightPoints));
