@@ -44,7 +44,10 @@ quit_without_saving() {
 
 launch --printer poem.pdf
 print_poem
-e2e_wait_for_row 21 "Printed to $E2E_DIR/poem.pdf" || e2e_fail "the screen does not say where the PDF went"
+# The whole path, or its end when it is too long for the row.
+e2e_wait_for_row 21 "Printed to " || e2e_fail "the screen does not say where the PDF went"
+where=$(e2e_row 21 | sed 's/ *$//')
+[[ $where == *"/poem.pdf" ]] || e2e_fail "row 21 says '$where'"
 e2e_wait_for_row 5 "Roses are red" 5 || e2e_fail "writing screen not back after printing"
 [[ $(head -c 5 "$E2E_DIR/poem.pdf") == "%PDF-" ]] || e2e_fail "poem.pdf is no PDF"
 text=$(pdftotext -layout "$E2E_DIR/poem.pdf" - | tr -d '\f')
@@ -61,4 +64,5 @@ until cmp -s "$E2E_DIR/raw.pdf" "$E2E_DIR/expected.prn"; do
   ((SECONDS <= deadline)) || e2e_fail "--raw did not write the job's bytes: $(od -An -c "$E2E_DIR/raw.pdf")"
   sleep 0.05
 done
+quit_without_saving
 echo "PASS"
