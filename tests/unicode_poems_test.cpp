@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "files/SavePoem.h"
+#include "platform/printer/PrinterChoice.h"
 #include "print/PrintPoem.h"
 #include "support/CapturePrinter.h"
+#include "support/PdfTools.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenRun.h"
 
@@ -249,6 +251,41 @@ TEST(UnicodePrinting, TheLinePrinterGetsCodePageBytesAndQuestionMarksForTheRest)
     EXPECT_EQ(runScreen(p, printPoem).end, ScreenEnd::Returned);
     EXPECT_EQ(begunAt, lacking ? 2000 : 0) << lacking;
   }
+}
+
+// A printer that draws its own pages gets the poem in UTF-8, every
+// character of it, and the 80 columns of a printed line are characters.
+TEST(UnicodePrinting, PagesDrawnHereShowEveryCharacter) {
+  ProgramHarness h;
+  test::CapturePrinter printer;
+  printer.utf8 = true;
+  test::rebuildProgram(h, h.files, printer);
+  h.setPoemText({U"Za\u017C\u00F3\u0142\u0107 \u2014 \u201Cici\u201D", std::u32string(76, U'\u0142')});
+  h.console.type("Y");
+  EXPECT_EQ(runScreen(h, printPoem).end, ScreenEnd::Returned);
+  std::string fullLine = "     ";
+  for (int i = 0; i < 75; ++i) fullLine += "\xC5\x82";
+  EXPECT_EQ(printer.bytes, "\r\n     Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xE2\x80\x94 \xE2\x80\x9C" "ici\xE2\x80\x9D\r\n" +
+                               fullLine + "\r\n\xC5\x82\r\n\f\r\n\x1b@\r\n");
+  EXPECT_EQ(h.console.text(21, 10, 62), std::string(62, ' '));  // nothing to say before the job
+  EXPECT_LT(h.console.now(), 1000);
+}
+
+TEST(UnicodePrinting, APdfShowsPolishGreekAndTypographicQuotes) {
+  if (!test::havePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  test::TempDir out;
+  const std::string path = (out.path() / "poem.pdf").string();
+  ProgramHarness h;
+  std::unique_ptr<Printer> printer = makePrinter({path, false});
+  test::rebuildProgram(h, h.files, *printer);
+  h.setPoemText({U"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 ja\u017A\u0144",
+                 U"\u039A\u03B1\u03BB\u03AE \u03BD\u03CD\u03C7\u03C4\u03B1", U"No\u00EBl \u2014 \u201Cici\u201D"});
+  h.settings().fileName = "\xC5\xBB\xC3\x93\xC5\x81W";
+  printWholePoem(*h.program);
+  const std::string text = test::pdfLayoutText(path);
+  for (const char* line : {"Zażółć gęślą jaźń", "Καλή νύχτα", "Noël — “ici”"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " not in\n" << text;
+  EXPECT_NE(test::pdfInfo(path).find("ŻÓŁW"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/Cp437.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
 #include "files/AskYesNo.h"
@@ -15,16 +16,17 @@ namespace {
 
 constexpr char kFormFeed = '\f';
 constexpr const char* kPrinterReset = "\x1b@";
+constexpr int kNoticeRow = 21;  // where "Print poem? (Y/N)" stood
+constexpr int kReplacedNoticeCol = 10;
 constexpr const char* kReplacedNotice = "The printer lacks some of this poem's letters: they print as ?";
-constexpr int kNoticeRow = 21;
-constexpr int kNoticeCol = 10;
+constexpr std::size_t kNoticeWidth = 79;
 constexpr int kNoticeSeconds = 2;
 
 // A failure half way leaves what was sent with the printer; the closing
 // form feed and the reset are not added.
 class JobGuard {
  public:
-  explicit JobGuard(Printer& printer) : printer_(printer) { printer_.beginJob(); }
+  JobGuard(Printer& printer, const std::string& title) : printer_(printer) { printer_.beginJob(title); }
   ~JobGuard() {
     if (!finished_) printer_.abandonJob();
   }
@@ -55,11 +57,15 @@ std::string marginBlanks(int leftMargin) {
   return std::string(static_cast<std::size_t>(leftMargin), ' ');
 }
 
-// The printer takes code page 437; a character it has no byte for goes out
-// as a question mark.
-std::string printerBytes(const PoemLine& line) { return cp437::encodeReplacing(line, '?'); }
+// A line printer takes code page 437, and a character it has no byte for
+// goes out as a question mark; a printer that draws its own pages takes
+// every character, in UTF-8.
+std::string printerBytes(const Printer& printer, const PoemLine& line) {
+  return printer.takesUtf8() ? unicode::toUtf8(line) : cp437::encodeReplacing(line, '?');
+}
 
 bool printerHoldsPoem(const Program& program) {
+  if (program.printer.takesUtf8()) return true;
   for (int i = 1; i <= program.poem.lineCount; ++i)
     if (!cp437::holds(program.poem.lineAt(i))) return false;
   return true;
@@ -70,7 +76,7 @@ bool printerHoldsPoem(const Program& program) {
 void noticeReplacedCharacters(Program& program) {
   Console& c = program.console;
   c.setColors(7, 0);
-  c.printAt(kNoticeRow, kNoticeCol, kReplacedNotice);
+  c.printAt(kNoticeRow, kReplacedNoticeCol, kReplacedNotice);
   c.setColors(program.settings.textColor, program.settings.backColor);
   c.pause(kNoticeSeconds);
 }
@@ -81,7 +87,7 @@ void sendPoemLines(Program& program, PrinterLine& out) {
   int pageLineCount = 0;
   for (int i = 1; i <= lineCount; ++i) {
     out.write(marginBlanks(s.leftMargin));
-    out.write(printerBytes(program.poem.lineAt(i)));
+    out.write(printerBytes(program.printer, program.poem.lineAt(i)));
     out.endLine();
     // An equality: a page length below 1 never breaks a page.
     if (++pageLineCount == s.pageLength) {
@@ -92,12 +98,26 @@ void sendPoemLines(Program& program, PrinterLine& out) {
   }
 }
 
+// A job that became a file: the row of the question says where it is, for a
+// moment that a key ends early; the menu then brings the writing screen
+// back. A long path keeps its end, where the file's name is.
+void showJobLocation(Program& program) {
+  const std::string location = program.printer.jobLocation();
+  if (location.empty()) return;
+  std::string notice = "Printed to " + location;
+  if (notice.size() > kNoticeWidth) notice = "Printed to ..." + location.substr(location.size() - (kNoticeWidth - 14));
+  Console& c = program.console;
+  c.setColors(15, 0);
+  c.printAt(kNoticeRow, 1 + static_cast<int>(kNoticeWidth - notice.size()) / 2, notice);
+  c.pause(kNoticeSeconds);
+}
+
 }  // namespace
 
 void printWholePoem(Program& program) {
   fitMarginToPrinterLine(program);
-  JobGuard job(program.printer);
-  PrinterLine out(program.printer);
+  JobGuard job(program.printer, program.settings.fileName);
+  PrinterLine out(program.printer, program.printer.takesUtf8());
   out.write(program.settings.printCodes);
   out.endLine();
   sendPoemLines(program, out);
@@ -112,6 +132,7 @@ void printPoem(Program& program) {
   if (!askYesNo(program, "Print poem? (Y/N)      ")) return;
   if (!printerHoldsPoem(program)) noticeReplacedCharacters(program);
   printWholePoem(program);
+  showJobLocation(program);
 }
 
 }  // namespace lyra

@@ -1,6 +1,6 @@
 #include "print/PrinterLine.h"
 
-#include "platform/Printer.h"
+#include "platform/printer/Printer.h"
 
 namespace lyra {
 
@@ -8,7 +8,8 @@ void PrinterLine::write(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + 2);
   for (unsigned char byte : bytes) {
-    if (byte >= 32) {
+    const bool continuation = utf8_ && (byte & 0xC0) == 0x80;
+    if (byte >= 32 && !continuation) {
       if (column_ == kColumns) {
         out += "\r\n";
         column_ = 0;
