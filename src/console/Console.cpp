@@ -1,7 +1,8 @@
 #include "console/Console.h"
-#include "core/AsciiCase.h"
+
 #include "console/Cp437.h"
 #include "console/Unicode.h"
+#include "core/AsciiCase.h"
 
 #include <cmath>
 #include <cstdio>
@@ -128,7 +129,8 @@ void Console::newLine() {
   syncCursor();
 }
 
-void Console::printAt(int row, int col, std::string_view text) {
+template <typename Text>
+void Console::printLineAt(int row, int col, const Text& text) {
   locate(row, col);
   int rowBefore = row_;
   printText(text);
@@ -136,12 +138,9 @@ void Console::printAt(int row, int col, std::string_view text) {
   if (!(col_ == 1 && row_ > rowBefore)) newLine();
 }
 
-void Console::printAt(int row, int col, std::u32string_view text) {
-  locate(row, col);
-  int rowBefore = row_;
-  printText(text);
-  if (!(col_ == 1 && row_ > rowBefore)) newLine();
-}
+void Console::printAt(int row, int col, std::string_view text) { printLineAt(row, col, text); }
+
+void Console::printAt(int row, int col, std::u32string_view text) { printLineAt(row, col, text); }
 
 void Console::beep() { device_.bell(); }
 

@@ -79,6 +79,8 @@ class Console {
   void putChar(char32_t ch);
   template <typename Text>
   void printCharacters(const Text& text);
+  template <typename Text>
+  void printLineAt(int row, int col, const Text& text);
   std::u32string readLine(std::string_view prompt, bool stayOnLine, bool (*accepts)(char32_t));
   void scrollUp();
   void syncCursor();
