@@ -93,15 +93,18 @@ SyllablePattern patternOf(const std::vector<std::string>& phones) {
     pattern.stress += stress;
     if (stress != '0' || v == 0) continue;
     const std::string vowel = withoutStress(phones[at]);
-    const bool afterVowel = isVowel(phones[at - 1]);
+    const std::string before = withoutStress(phones[at - 1]);
+    // -ing after a vowel keeps its syllable (flying, going), except in being
+    // and seeing.
+    const bool ingEnding = vowel == "IH" && at + 2 == phones.size() && phones[at + 1] == "NG";
+    const bool afterVowel = isVowel(phones[at - 1]) && (!ingEnding || before == "IY");
     const bool rBeforeVowel = vowel == "ER" && at + 1 < phones.size() && isVowel(phones[at + 1]);
-    const bool lastVowel = v + 1 == vowelAt.size();
-    const bool afterV = phones[at - 1] == "V" && at >= 2 && isVowel(phones[at - 2]);
-    const bool slurredEnding =
-        lastVowel && afterV &&
-        ((vowel == "AH" && at + 2 == phones.size() && phones[at + 1] == "N") ||
-         (vowel == "ER" && at + 1 == phones.size()));
-    if (afterVowel || rBeforeVowel || slurredEnding) pattern.elidable |= 1u << v;
+    // heaven, even, given, seven (and heavens, heaven's): the -en after a v.
+    const bool afterV = before == "V" && at >= 2 && isVowel(phones[at - 2]);
+    const std::size_t rest = phones.size() - at;
+    const bool vEn = afterV && vowel == "AH" && at + 1 < phones.size() && phones[at + 1] == "N" &&
+                     (rest == 2 || (rest == 3 && (phones[at + 2] == "Z" || phones[at + 2] == "D")));
+    if (afterVowel || rBeforeVowel || vEn) pattern.elidable |= 1u << v;
   }
   return pattern;
 }

@@ -35,8 +35,8 @@ struct SyllablePattern {
 
 // The stress of each syllable of a pronunciation and the syllables verse
 // may slur: an unstressed vowel straight after another (flower, being,
-// fire), an unstressed r-vowel straight before one (wandering, every), and
-// the last vowel of heaven, seven, ever, over after a v.
+// fire; not the -ing of flying), an unstressed r-vowel straight before one
+// (wandering, every), and the -en of heaven, seven, given after a v.
 SyllablePattern patternOf(const std::vector<std::string>& phones);
 
 // Which group F7 opens for a word: the listed group that its usual
