@@ -9,9 +9,11 @@ namespace {
 
 bool isVowelAt(std::string_view w, std::size_t i) {
   const char c = w[i];
-  if (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u') return true;
+  if (c == 'a' || c == 'e' || c == 'i' || c == 'o') return true;
   // y is a vowel after a consonant (tyger, happy), a consonant at the
   // start of a word or a syllable (yet, beyond).
+  // The u of qu is a consonant (quiet, queen).
+  if (c == 'u') return !(i > 0 && w[i - 1] == 'q');
   if (c != 'y') return false;
   return i > 0 && !(i + 1 < w.size() && isVowelAt(w, i + 1));
 }
@@ -29,6 +31,8 @@ bool isConsonantAt(std::string_view w, std::size_t i) {
 bool splitsInTwo(std::string_view w, std::size_t first) {
   const std::string_view pair = w.substr(first, 2);
   static constexpr std::array<std::string_view, 6> kPairs = {"ia", "io", "iu", "eo", "ua", "uo"};
+  // -iet is heard in two (quiet, diet), -ie- mostly in one (field, friend).
+  if (pair == "ie") return w.substr(first + 2, 1) == "t";
   if (std::find(kPairs.begin(), kPairs.end(), pair) == kPairs.end()) return false;
   const char before = first > 0 ? w[first - 1] : ' ';
   if (pair[0] == 'u' && (before == 'q' || before == 'g')) return false;
@@ -54,13 +58,16 @@ std::vector<int> guessedSyllableVowels(std::string_view w) {
   };
   const std::size_t n = w.size();
   if (n >= 3 && endsWith(w, "ed") && starts.size() > 1 && starts.back() == static_cast<int>(n - 2)) {
-    // -ed is heard only after t and d (wanted, faded).
-    if (w[n - 3] != 't' && w[n - 3] != 'd') dropLast();
+    // -ed is heard only after t and d (wanted, faded); the -le of a word
+    // like brindle keeps its syllable (brindled).
+    const bool syllabicLe = w[n - 3] == 'l' && isConsonantAt(w, n - 4);
+    if (w[n - 3] != 't' && w[n - 3] != 'd' && !syllabicLe) dropLast();
   } else if (n >= 3 && endsWith(w, "es") && starts.size() > 1 && starts.back() == static_cast<int>(n - 2)) {
     // -es is heard after a hissing sound (horses, boxes, judges, churches).
     const bool hissing = w[n - 3] == 's' || w[n - 3] == 'x' || w[n - 3] == 'z' || w[n - 3] == 'c' ||
                          w[n - 3] == 'g' || endsWith(w, "ches") || endsWith(w, "shes");
-    if (!hissing) dropLast();
+    const bool syllabicLe = w[n - 3] == 'l' && isConsonantAt(w, n - 4);  // tables
+    if (!hissing && !syllabicLe) dropLast();
   } else if (n >= 3 && w[n - 1] == 'e' && starts.size() > 1 && starts.back() == static_cast<int>(n - 1) &&
              isConsonantAt(w, n - 2)) {
     // A final e is silent (stone, bride) except in a syllabic -le after a

@@ -24,7 +24,7 @@ const std::set<std::string, std::less<>>& lightWords() {
       "but", "nor", "if", "that", "though", "through", "thro", "thro'", "till", "since", "yet",
       "i", "me", "my", "mine", "thou", "thee", "thy", "thine", "he", "him", "his", "she", "her", "it", "its",
       "we", "us", "our", "you", "ye", "your", "they", "them", "their", "who", "whom", "whose", "which",
-      "am", "is", "are", "was", "were", "be", "been", "have", "has", "had", "hath", "hast", "do", "does",
+      "am", "is", "are", "was", "were", "been", "have", "has", "had", "hath", "hast", "do", "does",
       "did", "doth", "dost", "didst", "shall", "shalt", "will", "wilt", "would", "wouldst", "should",
       "shouldst", "could", "couldst", "can", "canst", "may", "mayst", "might", "must", "art", "wast",
       "wert", "'tis", "'twas", "'twere", "'twould", "o'er", "e'er", "i'", "o'", "'gainst", "'mid",
@@ -39,7 +39,7 @@ const std::set<std::string, std::less<>>& middleWords() {
       "there", "now", "then", "when", "where", "what", "how", "why", "too", "still", "thus", "oft",
       "nay", "yea", "o", "oh", "ah", "more", "most", "while", "whilst", "whence", "thence", "hence",
       "else", "just", "up", "down", "out", "off", "e'en", "ne'er", "'round", "own", "few", "much",
-      "less", "like", "near", "none", "yes", "far", "so"};
+      "less", "like", "near", "none", "yes", "far", "so", "be"};
   return kWords;
 }
 
