@@ -19,6 +19,9 @@ constexpr std::size_t kMostReadings = 16;
 // How much worse than its own best a line may fit the stanza's foot and
 // still be read in it.
 constexpr double kStanzaMargin = 1.0;
+// How much worse a line may fit at the length most lines of its stanza
+// have and still be read at it.
+constexpr double kLengthMargin = 0.6;
 // What "the" run into the vowel after it costs.
 constexpr double kTheElision = 0.3;
 
@@ -130,7 +133,7 @@ struct Fit {
 // over the syllables: dynamic programming over (syllables covered, feet
 // laid), the first foot taking the shapes of a line's start and the last
 // those of its end.
-Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot) {
+Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
   const int n = static_cast<int>(syllables.size());
   const std::vector<FootShape>& shapes = shapesOf(foot);
   struct Cell {
@@ -163,6 +166,7 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot) {
   Fit fit;
   int lastFrom = -1, lastShape = -1;
   for (int k = 0; k < kMostFeet; ++k) {
+    if (onlyFeet > 0 && k + 1 != onlyFeet) continue;
     // A line of one foot takes the shapes of a start or of an end.
     const unsigned place = k == 0 ? (kFirst | kLast) : kLast;
     for (int i = 0; i <= n; ++i) {
@@ -281,7 +285,7 @@ std::string metreName(Foot foot, int feet) {
 
 std::string LineScan::metreName() const { return foot ? metre::metreName(*foot, feet) : std::string(); }
 
-LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only) {
+LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only, int onlyFeet) {
   const std::vector<WordReading> words = wordReadingsOf(line, data);
   LineScan best;
   best.cost = kNoFit;
@@ -292,7 +296,7 @@ LineScan scanLine(std::string_view line, const PronunciationData* data, std::opt
     for (int f = 0; f < kFootKinds; ++f) {
       const Foot foot = static_cast<Foot>(f);
       if (only && foot != *only) continue;
-      const Fit fit = fitFoot(reading.syllables, foot);
+      const Fit fit = fitFoot(reading.syllables, foot, onlyFeet);
       if (fit.feet == 0) continue;
       const double cost = fit.cost + reading.cost + footPrior(foot);
       if (cost < best.cost) best = scanOf(reading, foot, fit);
@@ -344,6 +348,17 @@ StanzaScan scanStanza(const std::vector<std::string>& lines, const Pronunciation
   }
   for (int feet : lengths)
     if (stanza.feet == 0 || lengthVotes[feet] > lengthVotes[stanza.feet]) stanza.feet = feet;
+  // Where most lines have one length, a line of the stanza's foot that
+  // reads nearly as well at that length is taken at it (a pentameter read
+  // as a tetrameter with a feminine ending among pentameters).
+  if (2 * lengthVotes[stanza.feet] > static_cast<int>(lengths.size())) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      LineScan& line = stanza.lines[i];
+      if (!line.foot || *line.foot != foot || line.feet == stanza.feet) continue;
+      LineScan atLength = scanLine(lines[i], data, foot, stanza.feet);
+      if (atLength.foot && atLength.cost <= line.cost + kLengthMargin) line = std::move(atLength);
+    }
+  }
   stanza.metreName = metreName(foot, stanza.feet);
   // Lines of four and three iambic feet by turns: the ballad stanza.
   if (foot == Foot::Iamb && lengths.size() >= 4 && lengths.size() % 2 == 0) {

@@ -44,8 +44,10 @@ std::string metreName(Foot foot, int feet);
 std::string_view footAdjective(Foot foot);
 
 // The best fit over every foot and length; with `only`, the best fit in
-// that foot. `data` may be null (every word guessed).
-LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only = {});
+// that foot, and with `onlyFeet` above 0 at that length. `data` may be
+// null (every word guessed).
+LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only = {},
+                  int onlyFeet = 0);
 
 struct StanzaScan {
   std::vector<LineScan> lines;
@@ -56,7 +58,8 @@ struct StanzaScan {
 
 // Each line is fitted on its own; a line that fits the stanza's foot nearly
 // as well as its own best is then read in the stanza's foot (a headless
-// iambic line among iambs is not taken for a trochaic one).
+// iambic line among iambs is not taken for a trochaic one), and likewise
+// at the length most of its lines share.
 StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data);
 
 }  // namespace lyra::metre

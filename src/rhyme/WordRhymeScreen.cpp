@@ -1,5 +1,7 @@
 #include "rhyme/WordRhymeScreen.h"
 
+#include <algorithm>
+
 #include "console/ClippedText.h"
 #include "core/Program.h"
 #include "metre/LineWords.h"
@@ -54,9 +56,11 @@ void sayUnknown(Program& program, const std::string& word) {
 std::string wordAtColumn(const std::string& poemLine, int cursorCol) {
   const std::string line = metreTextOf(poemLine);
   const int size = static_cast<int>(line.size());
-  int at = cursorCol - 1;
-  if (at >= size || at < 0 || !isWordCharacter(line[static_cast<std::size_t>(at)])) --at;
-  if (at < 0 || at >= size || !isWordCharacter(line[static_cast<std::size_t>(at)])) return {};
+  int at = std::min(cursorCol - 1, size - 1);
+  // Off a word, the nearest word to the left: the one just typed, before
+  // the blank or the comma after it.
+  while (at >= 0 && !isWordCharacter(line[static_cast<std::size_t>(at)])) --at;
+  if (at < 0) return {};
   int first = at, end = at;
   while (first > 0 && isWordCharacter(line[static_cast<std::size_t>(first - 1)])) --first;
   while (end + 1 < size && isWordCharacter(line[static_cast<std::size_t>(end + 1)])) ++end;

@@ -13,8 +13,8 @@ struct Program;
 
 void findRhymesOfWordAtCursor(Program& program);
 
-// The word (letters and apostrophes) under the cursor's column, or ending
-// just left of it; empty when there is none. `line` is the poem's line,
+// The word (letters and apostrophes) under the cursor's column, or else
+// the nearest one left of it; empty when there is none. `line` is the poem's line,
 // `cursorCol` 1-based.
 std::string wordAtColumn(const std::string& line, int cursorCol);
 
