@@ -22,12 +22,13 @@ constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 
 
-// The shipped pronunciation data and rhyme lists, linked into the
-// harness's data folder.
+// The shipped pronunciation data and rhyme lists, copied into the
+// harness's data folder (copies, not links: the folder's clean-up changes
+// the modes of what it holds).
 void useShippedData(ProgramHarness& h) {
   const std::filesystem::path shipped = std::filesystem::path(LYRAFORM_SOURCE_DIR) / "data";
   for (const auto& entry : std::filesystem::directory_iterator(shipped))
-    std::filesystem::create_symlink(entry.path(), h.dataDir.path() / entry.path().filename());
+    std::filesystem::copy_file(entry.path(), h.dataDir.path() / entry.path().filename());
 }
 
 const std::vector<std::string> kSonnetQuatrain{
