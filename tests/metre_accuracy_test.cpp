@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -137,9 +138,16 @@ std::vector<std::string> listLines(const std::string& name) {
   return lines;
 }
 
+std::string lowerCased(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Whether a found line holds the word, in either case: F7 on "Craig" or
+// "nice" finds the lower-case word, and the writer sees it either way.
 bool holdsWord(const std::vector<std::string>& lines, const std::string& word) {
   for (std::size_t i = 1; i < lines.size(); ++i)
-    if ((" " + lines[i] + " ").find(" " + word + " ") != std::string::npos) return true;
+    if ((" " + lowerCased(lines[i]) + " ").find(" " + lowerCased(word) + " ") != std::string::npos) return true;
   return false;
 }
 
@@ -164,7 +172,7 @@ TEST(ScansionAccuracy, RhymesOfTheWordOpenTheGroupThatHoldsIt) {
         std::string word;
         while (firstLine >> word) {
           ++words;
-          const auto sounds = shippedData().find(word);
+          const auto sounds = shippedData().find(lowerCased(word));
           if (!sounds || !sounds->rhyme) {
             misses << "  " << word << ": no rhyme\n";
             continue;

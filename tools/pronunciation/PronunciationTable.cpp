@@ -74,7 +74,11 @@ void addRhymeList(ListedRhymes& listed, const std::string& sound, int rhymeType,
       if (end == std::string::npos) end = line.size();
       if (end > start) {
         ListedRhyme rhyme{sound, rhymeType, letters};
-        auto& places = listed[line.substr(start, end - start)];
+        // Names are listed with their capital (Nice); the dictionary and
+        // F7 go by the lower-case word.
+        std::string word = line.substr(start, end - start);
+        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto& places = listed[word];
         if (std::find(places.begin(), places.end(), rhyme) == places.end()) places.push_back(rhyme);
       }
       start = end + 1;
@@ -115,18 +119,21 @@ ListedRhyme rhymeFor(const std::string& word, const std::vector<std::vector<std:
   const std::vector<ListedRhyme> none;
   const std::vector<ListedRhyme>& places = found == listed.end() ? none : found->second;
   std::optional<ListedRhyme> ruled;
+  // A pronunciation may rhyme in more than one way (from its primary and
+  // from a later secondary stress); the ways come in the generator's order.
   for (const auto& phones : pronunciations) {
-    const auto entry = rhymelists::analysePronunciation(word, phones);
-    if (!entry) continue;
-    for (const ListedRhyme& place : places)
-      if (place.rhymeType == entry->rhymeType && place.letters == entry->groupLetters &&
-          entry->sounds.count(place.sound) > 0)
-        return place;
-    if (!ruled) {
-      std::string first = *entry->sounds.begin();
-      for (const std::string& sound : entry->sounds)
-        if (soundOrder(sound) < soundOrder(first)) first = sound;
-      ruled = ListedRhyme{first, entry->rhymeType, entry->groupLetters};
+    for (const rhymelists::RhymeEntry& entry : rhymelists::analysePronunciation(word, phones)) {
+      if (entry.sounds.empty()) continue;
+      for (const ListedRhyme& place : places)
+        if (place.rhymeType == entry.rhymeType && place.letters == entry.groupLetters &&
+            entry.sounds.count(place.sound) > 0)
+          return place;
+      if (!ruled) {
+        std::string first = *entry.sounds.begin();
+        for (const std::string& sound : entry.sounds)
+          if (soundOrder(sound) < soundOrder(first)) first = sound;
+        ruled = ListedRhyme{first, entry.rhymeType, entry.groupLetters};
+      }
     }
   }
   if (!places.empty()) return places.front();

@@ -20,8 +20,8 @@ struct ListedRhyme {
   bool operator==(const ListedRhyme&) const = default;
 };
 
-// Word -> every group that lists it, in the order of the vowel screen, the
-// rhyme types and the files' lines.
+// Word (in lower case) -> every group that lists it, in the order of the
+// vowel screen, the rhyme types and the files' lines.
 using ListedRhymes = std::map<std::string, std::vector<ListedRhyme>>;
 
 // Adds the words of one rhyme-list file (its text, CR LF lines) to `listed`.
