@@ -156,9 +156,9 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
     for (int i = 0; i <= n; ++i) {
       if (best[k][i].cost == kNoFit) continue;
       for (std::size_t s = 0; s < shapes.size(); ++s) {
-        if (!(shapes[s].places & place)) continue;
+        if (!(shapes[s].places & place) || i + static_cast<int>(shapes[s].pattern.size()) > n) continue;
         const double cost = best[k][i].cost + shapeCost(shapes[s], i);
-        Cell& next = best[k + 1][i + shapes[s].pattern.size()];
+        Cell& next = best[k + 1][static_cast<std::size_t>(i) + shapes[s].pattern.size()];
         if (cost < next.cost) next = {cost, i, static_cast<int>(s)};
       }
     }
