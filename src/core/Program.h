@@ -14,7 +14,7 @@
 #include "editor/RhymeAids.h"
 #include "metre/PronunciationData.h"
 #include "platform/FileSystem.h"
-#include "platform/Printer.h"
+#include "platform/printer/Printer.h"
 #include "rhyme/RhymeQuery.h"
 
 namespace lyra {
