@@ -28,7 +28,9 @@ constexpr const char* kUsage =
     "  --raw           send the printer's own bytes (ESC/P) to the spooler\n"
     "                  as a raw job, or to the .pdf path as to any path\n"
     "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n"
-    "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n";
+    "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
+    "In the editor F1 lists the keys; F6 scans the metre of the stanza at the\n"
+    "cursor, F7 finds rhymes for the word at the cursor.\n";
 
 }  // namespace
 
