@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "console/Cp437.h"
+#include "console/Unicode.h"
 #include "metre/ScansionScreen.h"
 #include "rhyme/WordRhymeScreen.h"
 #include "support/ProgramHarness.h"
@@ -42,7 +44,7 @@ void placeCursor(ProgramHarness& h, int line, int col) {
 }
 
 bool onWritingScreen(const ProgramHarness& h) {
-  return h.console.text(22, 1, 8) == "Alt-Menu" && h.console.cell(4, 13).ch == 201;
+  return h.console.text(22, 1, 8) == "Alt-Menu" && h.console.byteAt(4, 13) == 201;
 }
 
 TEST(ScansionScreen, ShowsTheStanzaAtTheCursorWithMarksFeetAndMetre) {
@@ -58,8 +60,8 @@ TEST(ScansionScreen, ShowsTheStanzaAtTheCursorWithMarksFeetAndMetre) {
   h.resume();
   const VirtualConsole& c = h.console;
   EXPECT_TRUE(h.program->pronunciations.loaded());
-  EXPECT_EQ(c.cell(1, 1), (Cell{201, 0x1C})) << h.screen();
-  EXPECT_EQ(c.cell(24, 80), (Cell{188, 0x1C}));
+  EXPECT_EQ(c.cell(1, 1), (Cell{cp437::toUnicode(201), 0x1C})) << h.screen();
+  EXPECT_EQ(c.cell(24, 80), (Cell{cp437::toUnicode(188), 0x1C}));
   EXPECT_EQ(c.rowText(25), std::string(80, ' '));
   EXPECT_EQ(c.text(2, 25, 30), "SCANSION  -  iambic pentameter");
   EXPECT_EQ(c.attr(2, 25), 0x1F);
@@ -93,7 +95,7 @@ TEST(ScansionScreen, EnterKeepsTheFeetAsTheFeetLineEscLeavesIt) {
       EXPECT_EQ(h.console.text(1, 30, 18), "Metric feet / line");
       EXPECT_EQ(h.console.text(2, 36, 7), "5,5,5,5");
     }
-    EXPECT_EQ(h.poem().lines[2], kSonnetQuatrain[1]) << "the poem is never changed";
+    EXPECT_EQ(h.line(2), kSonnetQuatrain[1]) << "the poem is never changed";
   }
 }
 
@@ -117,13 +119,13 @@ TEST(ScansionScreen, MissingDataFileShowsTheFileErrorAndKeepsThePoem) {
   h.console.extended(kF6);
   h.resume();
   EXPECT_NE(h.screen().find("File not found"), std::string::npos) << h.screen();
-  EXPECT_EQ(h.poem().lines[2], kSonnetQuatrain[1]);
+  EXPECT_EQ(h.line(2), kSonnetQuatrain[1]);
 }
 
 TEST(ScansionScreen, StanzaAtTheCursor) {
   PoemBuffer poem;
   poem.create(40);
-  const std::vector<std::string> lines = {"", "a", "b", "  ", "c", "d", "e", "", "", "f"};
+  const std::vector<std::u32string> lines = {U"", U"a", U"b", U"  ", U"c", U"d", U"e", U"", U"", U"f"};
   for (std::size_t i = 0; i < lines.size(); ++i) poem.lines[i + 1] = lines[i];
   poem.lineCount = static_cast<int>(lines.size());
   struct Case {
@@ -136,7 +138,7 @@ TEST(ScansionScreen, StanzaAtTheCursor) {
     EXPECT_EQ(stanzaLinesAt(poem, k.cursor), k.stanza) << k.cursor;
   // A stanza longer than eight lines: its first eight, or the eight that
   // end at the cursor.
-  for (int n = 1; n <= 12; ++n) poem.lines[n] = "line";
+  for (int n = 1; n <= 12; ++n) poem.lines[n] = U"line";
   poem.lineCount = 12;
   EXPECT_EQ(stanzaLinesAt(poem, 3), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(stanzaLinesAt(poem, 11), (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));
@@ -146,9 +148,10 @@ TEST(ScansionScreen, StanzaAtTheCursor) {
 }
 
 TEST(ScansionScreen, PoemTextReachesTheScansionAsLatinLetters) {
-  // CP437 e-grave (0x8A) is the accent that sounds an -ed; box characters
-  // and the like are no letters.
-  EXPECT_EQ(metreTextOf("belov\x8A" "d \xC4\xB3 ok"), "belov\xE8" "d    ok");
+  // e-grave is the accent that sounds an -ed; box characters, letters
+  // beyond Latin-1 and the like are no letters of the metre's, but each
+  // keeps its column.
+  EXPECT_EQ(metreTextOf(U"belov\u00E8d \u2500\u2524 ok \u0142\u2019s"), "belov\xE8" "d    ok  's");
 }
 
 // The word under the cursor, or else the nearest one left of it: the
@@ -164,7 +167,7 @@ TEST(WordRhymes, WordAtOrJustLeftOfTheCursor) {
                         Case{"of summer's day, and", 15, "day"}, Case{"of summer's day, and", 17, "day"},
                         Case{"'Tis so", 1, "'Tis"}, Case{"day   ", 6, "day"}, Case{"", 1, ""},
                         Case{"  , day", 3, ""}, Case{"day", 60, "day"}})
-    EXPECT_EQ(wordAtColumn(k.line, k.col), k.word) << k.line << " @" << k.col;
+    EXPECT_EQ(unicode::toUtf8(wordAtColumn(cp437::decode(k.line), k.col)), k.word) << k.line << " @" << k.col;
 }
 
 TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {

@@ -70,7 +70,7 @@ TEST(UnicodePoemFiles, ReadAsTheirEncodingAndWrittenBackInIt) {
       if (line == 1) held.erase(held.find_last_not_of(' ') + 1);
       EXPECT_EQ(held, k.shown[i]) << "line " << line;
       const EditWindow& w = h.program->window;
-      EXPECT_EQ(h.console.utf8Text(w.firstTextRow + line - 1, w.textLeft, static_cast<int>(h.poem().lineAt(line).size())),
+      EXPECT_EQ(h.console.utf8Text(w.firstTextRow + line - 1, w.textLeft, static_cast<int>(h.line(line).size())),
                 h.lineUtf8(line));
     }
     h.console.alt().type("SYY\r");

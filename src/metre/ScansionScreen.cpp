@@ -8,7 +8,6 @@
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
 #include "metre/LineScansion.h"
-#include "platform/terminal/Cp437.h"
 
 namespace lyra {
 
@@ -22,11 +21,11 @@ constexpr int kLastColumn = 79;   // inside the frame
 constexpr int kInfoWidth = 25;
 constexpr int kGuessedColor = 14;
 
-bool isBlankLine(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool isBlankLine(const PoemLine& text) { return text.find_first_not_of(U' ') == PoemLine::npos; }
 
-std::string withoutTrailingBlanks(const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+PoemLine withoutTrailingBlanks(const PoemLine& text) {
+  const std::size_t end = text.find_last_not_of(U' ');
+  return end == PoemLine::npos ? PoemLine() : text.substr(0, end + 1);
 }
 
 std::string joined(const std::vector<std::string>& parts, const char* between) {
@@ -56,7 +55,7 @@ std::string feetLineOf(const metre::StanzaScan& stanza) {
   return joined(feet, ",");
 }
 
-void showLine(Program& program, int row, const std::string& text, const metre::LineScan& scan, int infoColumn) {
+void showLine(Program& program, int row, const PoemLine& text, const metre::LineScan& scan, int infoColumn) {
   Console& c = program.console;
   const Settings& s = program.settings;
   const std::size_t width = static_cast<std::size_t>(infoColumn - 1 - kTextColumn);
@@ -79,7 +78,7 @@ void showLine(Program& program, int row, const std::string& text, const metre::L
   c.printAt(row + 1, infoColumn, departures.substr(0, static_cast<std::size_t>(room)));
 }
 
-void showStanza(Program& program, const std::vector<std::string>& texts, const metre::StanzaScan& stanza,
+void showStanza(Program& program, const std::vector<PoemLine>& texts, const metre::StanzaScan& stanza,
                 const std::string& feetLine) {
   Console& c = program.console;
   openPanel(program, 1, 1, 24, 80);
@@ -88,7 +87,7 @@ void showStanza(Program& program, const std::vector<std::string>& texts, const m
   c.printAt(2, std::max(2, (80 - static_cast<int>(title.size())) / 2), title);
 
   std::size_t longest = 0;
-  for (const std::string& text : texts) longest = std::max(longest, text.size());
+  for (const PoemLine& text : texts) longest = std::max(longest, text.size());
   const int infoColumn = std::min(kTextColumn + static_cast<int>(longest) + 2, kLastColumn - kInfoWidth + 1);
   for (std::size_t i = 0; i < texts.size(); ++i)
     showLine(program, kFirstLineRow + 2 * static_cast<int>(i), texts[i], stanza.lines[i], infoColumn);
@@ -109,13 +108,11 @@ void showStanza(Program& program, const std::vector<std::string>& texts, const m
 
 }  // namespace
 
-std::string metreTextOf(const std::string& poemLine) {
+std::string metreTextOf(const PoemLine& poemLine) {
   std::string text;
   text.reserve(poemLine.size());
-  for (unsigned char byte : poemLine) {
-    const char32_t shown = cp437::toUnicode(byte);
+  for (const char32_t shown : poemLine)
     text += shown == U'\u2019' ? '\'' : shown >= 0x20 && shown <= 0xFF ? static_cast<char>(shown) : ' ';
-  }
   return text;
 }
 
@@ -147,7 +144,8 @@ std::vector<int> stanzaLinesAt(const PoemBuffer& poem, int line) {
 }
 
 void showScansion(Program& program) {
-  std::vector<std::string> texts, metreTexts;
+  std::vector<PoemLine> texts;
+  std::vector<std::string> metreTexts;
   for (int n : stanzaLinesAt(program.poem, program.editor.currentLine())) {
     texts.push_back(withoutTrailingBlanks(program.poem.lineAt(n)));
     metreTexts.push_back(metreTextOf(texts.back()));
@@ -158,14 +156,14 @@ void showScansion(Program& program) {
   showStanza(program, texts, stanza, feetLine);
   for (;;) {
     const RawKey key = program.console.waitKeyPress();
-    if (key.byte == kKeyEnter) {
+    if (key.character == kKeyEnter) {
       if (!feetLine.empty()) {
         program.aids.feetLine = feetLine;
         program.aids.aidsOn = 1;
       }
       break;
     }
-    if (key.byte == kKeyEsc) break;
+    if (key.character == kKeyEsc) break;
   }
   redrawWritingBox(program);
 }

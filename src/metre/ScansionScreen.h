@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/PoemBuffer.h"
+
 namespace lyra {
 
 struct Program;
-struct PoemBuffer;
 
 void showScansion(Program& program);
 
@@ -21,9 +22,10 @@ void showScansion(Program& program);
 // line, or ending at `line` when it lies further down.
 std::vector<int> stanzaLinesAt(const PoemBuffer& poem, int line);
 
-// A poem line as the scansion reads it: one byte a character, the letters
-// of the Latin alphabet with their accents as Latin-1, anything else a
-// blank. This is the one place the poem's character set meets the metre's.
-std::string metreTextOf(const std::string& poemLine);
+// A poem line as the scansion reads it: one byte a character (a column),
+// the letters of the Latin alphabet with their accents as Latin-1, the
+// typographic apostrophe as ', anything else a blank. This is the one place
+// the poem's characters meet the metre's.
+std::string metreTextOf(const PoemLine& poemLine);
 
 }  // namespace lyra

@@ -23,7 +23,7 @@ bool isWordCharacter(char c) { return metre::isLetter(static_cast<unsigned char>
 
 // The data's form of a word: lower case without accents, without
 // quotation marks around it.
-std::string lookupFormOf(const std::string& word) {
+std::string lookupFormOf(const PoemLine& word) {
   const std::vector<metre::LineWord> words = metre::wordsOf(metreTextOf(word));
   if (words.empty()) return {};
   std::string folded = words.front().folded;
@@ -42,10 +42,10 @@ std::optional<metre::WordRhyme> rhymeOf(const metre::PronunciationData& data, st
   return std::nullopt;
 }
 
-void sayUnknown(Program& program, const std::string& word) {
+void sayUnknown(Program& program, const PoemLine& word) {
   Console& c = program.console;
-  const std::string message = word.empty() ? "No word at the cursor; choose the sound of the rhyme."
-                                           : "\"" + word + "\" is not in the word list; choose its sound.";
+  const std::u32string message = word.empty() ? U"No word at the cursor; choose the sound of the rhyme."
+                                              : U"\"" + word + U"\" is not in the word list; choose its sound.";
   c.setColors(15, 0);
   printClipped(c, kMessageRow, kMessageColumn, message, kMessageRow);
   c.setColors(program.settings.textColor, program.settings.backColor);
@@ -53,7 +53,7 @@ void sayUnknown(Program& program, const std::string& word) {
 
 }  // namespace
 
-std::string wordAtColumn(const std::string& poemLine, int cursorCol) {
+PoemLine wordAtColumn(const PoemLine& poemLine, int cursorCol) {
   const std::string line = metreTextOf(poemLine);
   const int size = static_cast<int>(line.size());
   int at = std::min(cursorCol - 1, size - 1);
@@ -68,8 +68,7 @@ std::string wordAtColumn(const std::string& poemLine, int cursorCol) {
 }
 
 void findRhymesOfWordAtCursor(Program& program) {
-  const std::string word = wordAtColumn(program.poem.lineAt(program.editor.currentLine()),
-                                        program.editor.cursorCol);
+  const PoemLine word = wordAtColumn(program.poem.lineAt(program.editor.currentLine()), program.editor.cursorCol);
   std::optional<metre::WordRhyme> rhyme;
   if (const std::string form = lookupFormOf(word); !form.empty())
     rhyme = rhymeOf(program.pronunciations.get(program.settings.programDir), form);

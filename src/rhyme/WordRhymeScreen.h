@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "editor/PoemBuffer.h"
+
 namespace lyra {
 
 struct Program;
@@ -16,6 +18,6 @@ void findRhymesOfWordAtCursor(Program& program);
 // The word (letters and apostrophes) under the cursor's column, or else
 // the nearest one left of it; empty when there is none. `line` is the poem's line,
 // `cursorCol` 1-based.
-std::string wordAtColumn(const std::string& line, int cursorCol);
+PoemLine wordAtColumn(const PoemLine& line, int cursorCol);
 
 }  // namespace lyra
