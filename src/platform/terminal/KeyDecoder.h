@@ -19,7 +19,7 @@ struct TerminalEvent {
     Key,          // `key`; `withAlt` when it came with an Alt modifier
     AltPress,     // an Alt key went down (kitty protocol)
     AltRelease,   // an Alt key came up (kitty protocol)
-    Refused,      // a character code page 437 cannot hold, or broken UTF-8
+    Refused,      // a character code page 437 cannot hold
     KittyReply,   // the terminal answered the kitty protocol query
     DeviceReply,  // the terminal answered the device attributes query
   };
@@ -67,6 +67,8 @@ class KeyDecoder {
   Outcome finishCsi(Outcome outcome, std::size_t start, bool atEnd);
   Outcome decodeSs3(std::size_t start, bool withAlt, bool atEnd);
   Outcome decodeCharacter(std::size_t start, bool withAlt, bool atEnd);
+  Outcome takeEightBitMeta(std::size_t start);
+  void emitAscii(unsigned char byte, bool withAlt);
   void skipDroppedSequence();
   void emitKey(RawKey key, bool withAlt);
   void emit(TerminalEvent::Type type);
