@@ -90,16 +90,31 @@ x_run_xterm() {
   x_focus_window
 }
 
-# Waits for the emulator's window and gives it the keyboard.
+# x_run_kitty: the program in an 80x25 kitty with its default settings,
+# drawing with software OpenGL; the bytes it receives are its log.
+x_run_kitty() {
+  command -v kitty >/dev/null 2>&1 || x_skip "kitty is not installed"
+  x_write_inner_script
+  X_LOG=$X_DIR/terminal.log
+  X_TITLE="lyra-e2e-$$-$RANDOM"
+  LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE --dump-bytes "$X_LOG" -T "$X_TITLE" \
+    -o remember_window_size=no -o initial_window_width=80c -o initial_window_height=25c \
+    bash "$X_DIR/inner.sh" >"$X_DIR/kitty.out" 2>&1 &
+  X_PIDS+=($!)
+  x_focus_window
+}
+
+# Waits for the emulator's window and gives it the keyboard (there is no
+# window manager to do it), until the display says it has it.
 x_focus_window() {
   local deadline=$((SECONDS + 30))
   X_WINDOW=""
-  until [[ -n $X_WINDOW ]]; do
-    ((SECONDS <= deadline)) || x_fail "no window called $X_TITLE"
-    X_WINDOW=$(xdotool search --name "$X_TITLE" 2>/dev/null | head -1)
+  until [[ -n $X_WINDOW && $(xdotool getwindowfocus 2>/dev/null) == "$X_WINDOW" ]]; do
+    ((SECONDS <= deadline)) || x_fail "no window called $X_TITLE took the keyboard"
+    [[ -n $X_WINDOW ]] || X_WINDOW=$(xdotool search --name "$X_TITLE" 2>/dev/null | head -1)
+    [[ -n $X_WINDOW ]] && xdotool windowfocus "$X_WINDOW" 2>/dev/null
     sleep 0.1
   done
-  xdotool windowfocus "$X_WINDOW" 2>/dev/null || true
 }
 
 # The keyboard: xdotool key names (alt+m, F10, Escape) and plain text.
