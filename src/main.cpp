@@ -21,7 +21,9 @@ constexpr const char* kUsage =
     "A full-screen editor for writing poems. Start it in your poem folder.\n"
     "  --printer DEST  print to the spooler queue DEST, or to the device or\n"
     "                  file DEST when it holds a slash (default: the\n"
-    "                  spooler's default printer)\n";
+    "                  spooler's default printer)\n"
+    "In the program, F10 (or Alt with any key) opens the menu bar; F1 lists\n"
+    "the editing keys.\n";
 
 }  // namespace
 
