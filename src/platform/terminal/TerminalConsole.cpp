@@ -37,7 +37,8 @@ constexpr const char* kAskSize = "\x1b[8;25;80t";
 // sends escape" goes on and eight-bit meta input off, so that Alt with a
 // key arrives as Esc and the key; the saved modes come back at the end
 // (XTRESTORE). Terminals without these modes ignore all three.
-constexpr const char* kMetaModesOn = "\x1b[?1036;1034s\x1b[?1036h\x1b[?1034l";
+constexpr const char* kMetaModesSave = "\x1b[?1036;1034s";
+constexpr const char* kMetaModesSet = "\x1b[?1036h\x1b[?1034l";
 constexpr const char* kMetaModesRestore = "\x1b[?1036;1034r";
 
 long long steadyMillis() {
@@ -74,14 +75,20 @@ TerminalConsole::~TerminalConsole() { endScreen(true); }
 // ---------------------------------------------------------------------------
 // Screen modes
 
+// Also called when the screen is still on (a continue after a stop that did
+// not come through suspend): the modes are set again, but the terminal's
+// own are not saved a second time, nor the kitty flags pushed twice, or the
+// end would give back the program's modes instead of the terminal's.
 void TerminalConsole::startScreen() {
   session_.enterRawMode();
+  const bool saveTerminalModes = !screenOn_;
   // The Linux console has no alternate screen; it keeps the last picture
   // by itself.
   std::string modes = linuxConsole_ ? "" : kAlternateScreenOn;
-  if (!linuxConsole_) modes += kMetaModesOn;
+  if (!linuxConsole_ && saveTerminalModes) modes += kMetaModesSave;
+  if (!linuxConsole_) modes += kMetaModesSet;
   modes += kAutoWrapOff;
-  if (kitty_) modes += kKittyOn;
+  if (kitty_ && saveTerminalModes) modes += kKittyOn;
   session_.write(modes);
   signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
   frame_.invalidate();

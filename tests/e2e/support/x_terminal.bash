@@ -125,7 +125,44 @@ x_type() { xdotool type --delay 60 "$1"; }
 x_log_text() { [[ -f $X_LOG ]] && tr -d '\000' <"$X_LOG" | sed 's/\x1b\[[0-9;?<>=]*[ -\/]*[@-~]//g'; }
 
 # x_mark: later waits look only at what the program writes from now on.
-x_mark() { X_MARK=$(x_log_text | wc -c); }
+x_mark() {
+  X_MARK=$(x_log_text | wc -c)
+  X_RAW_MARK=$(wc -c <"$X_LOG" 2>/dev/null || echo 0)
+}
+
+# x_wait_for_bytes BYTES [seconds]: polls the raw log (control sequences
+# and all) until BYTES come after the mark.
+x_wait_for_bytes() {
+  local bytes=$1 limit=${2:-30}
+  local deadline=$((SECONDS + limit))
+  while ((SECONDS <= deadline)); do
+    tail -c +"$((${X_RAW_MARK:-0} + 1))" "$X_LOG" 2>/dev/null | grep -aqF -- "$bytes" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The process id of the running program, once it runs in the poem folder.
+x_program_pid() {
+  local deadline=$((SECONDS + 30)) pid
+  while ((SECONDS <= deadline)); do
+    for pid in $(pgrep -f -x "$X_BINARY" 2>/dev/null); do
+      [[ $(readlink "/proc/$pid/cwd") == "$X_POEMS" ]] && { echo "$pid"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# x_wait_state PID LETTER: waits until the process is in that state (T
+# stopped, S sleeping).
+x_wait_state() {
+  local deadline=$((SECONDS + 30))
+  until [[ $(ps -o stat= -p "$1" 2>/dev/null | cut -c1) == "$2" ]]; do
+    ((SECONDS <= deadline)) || return 1
+    sleep 0.1
+  done
+}
 
 # x_wait_for TEXT [seconds]: polls the log until TEXT comes after the mark.
 x_wait_for() {
