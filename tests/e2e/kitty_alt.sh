@@ -8,4 +8,7 @@ source "$(dirname "$0")/support/x_terminal.bash"
 x_start "$1"
 x_run_kitty
 x_menu_flow alt+x
+# The protocol went on when kitty answered, and off again at the end.
+grep -aqF $'\e[>27u' "$X_LOG" || x_fail "the kitty keyboard protocol was never turned on"
+grep -aqF $'\e[<u' "$X_LOG" || x_fail "the kitty keyboard protocol was not turned off at the end"
 echo "PASS"
