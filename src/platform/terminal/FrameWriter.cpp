@@ -142,6 +142,10 @@ std::string FrameWriter::reach(const Shown& shown, int row, int col, std::uint8_
   setAttribute(direct, inForce, attr);
   restores = false;
   if (!shown.saved) return direct;
+  // A restore takes two bytes, and one more for any move after it: short
+  // direct ways need no comparing.
+  const bool atSaved = row == shown.saved->row && col == shown.saved->col;
+  if (direct.size() <= (atSaved ? 2u : 3u)) return direct;
   std::string restored = "\x1b" "8";
   moveFrom(restored, shown, shown.saved->row, shown.saved->col, shown.saved->attr, row, col, cells);
   std::optional<std::uint8_t> savedAttr = shown.saved->attr;
