@@ -10,32 +10,43 @@
 #include "core/Program.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramLocation.h"
-#include "platform/PrinterChoice.h"
+#include "platform/printer/PrinterChoice.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lyraform [--help] [--version] [--printer DEST]\n"
+    "Usage: lyraform [--help] [--version] [--printer DEST] [--raw]\n"
     "A full-screen editor for writing poems. Start it in your poem folder.\n"
-    "  --printer DEST  print to the spooler queue DEST, or to the device or\n"
-    "                  file DEST when it holds a slash (default: the\n"
-    "                  spooler's default printer)\n"
+    "  --printer DEST  where Print sends the poem (default: the spooler's\n"
+    "                  default printer, as a PDF):\n"
+    "                    NAME.pdf   write a PDF file, replacing an older one\n"
+    "                    QUEUE      a PDF to that spooler queue\n"
+    "                    /dev/...   the printer's own bytes to that device or\n"
+    "                               file (any path with a slash)\n"
+    "  --raw           send the printer's own bytes (ESC/P) to the spooler\n"
+    "                  as a raw job, or to the .pdf path as to any path\n"
+    "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n"
+    "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
     "In the program, F10 (or Alt with any key) opens the menu bar; F1 lists\n"
     "the editing keys.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string printerDestination;
+  lyra::PrinterRequest printerRequest;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--printer") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         std::fputs("lyraform: --printer needs a destination (try --help)\n", stderr);
         return 2;
       }
-      printerDestination = argv[++i];
+      printerRequest.destination = argv[++i];
+      continue;
+    }
+    if (std::strcmp(argv[i], "--raw") == 0) {
+      printerRequest.raw = true;
       continue;
     }
     if (std::strcmp(argv[i], "--help") == 0) {
@@ -62,7 +73,7 @@ int main(int argc, char** argv) {
   // Past a file-size limit a write then fails (the disk-full screen) instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
   lyra::PosixFileSystem files;
-  std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerDestination);
+  std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerRequest);
   lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir()});
   // A hang-up or a termination keeps the poem before the run ends.
   console->setEndHandler([&program](int signal) {

@@ -114,6 +114,8 @@ int restartLoop(Program& program, std::optional<int> failure) {
 int runProgram(Program& program) {
   program.settings.maxLines = 500;
   program.poem.create(program.settings.maxLines);
+  // What saves cut short by a kill left in the poem folder goes first.
+  program.files.removeStaleTempFiles();
   try {
     std::optional<int> failure = runGuarded([&] {
       program.settings.textColor = 15;
