@@ -78,12 +78,18 @@ echo "\$before \$after" >"$X_DIR/modes"
 INNER
 }
 
-# x_run_xterm [xterm options...]: the program in an 80x25 xterm, logged.
-x_run_xterm() {
-  command -v xterm >/dev/null 2>&1 || x_skip "xterm is not installed"
+# x_prepare EMULATOR: skips without it; the script it runs, its log and
+# its window's title.
+x_prepare() {
+  command -v "$1" >/dev/null 2>&1 || x_skip "$1 is not installed"
   x_write_inner_script
   X_LOG=$X_DIR/terminal.log
   X_TITLE="lyra-e2e-$$-$RANDOM"
+}
+
+# x_run_xterm [xterm options...]: the program in an 80x25 xterm, logged.
+x_run_xterm() {
+  x_prepare xterm
   xterm -T "$X_TITLE" -geometry 80x25+0+0 -l -lf "$X_LOG" "$@" -e bash "$X_DIR/inner.sh" \
     >"$X_DIR/xterm.out" 2>&1 &
   X_PIDS+=($!)
@@ -93,10 +99,7 @@ x_run_xterm() {
 # x_run_kitty: the program in an 80x25 kitty with its default settings,
 # drawing with software OpenGL; the bytes it receives are its log.
 x_run_kitty() {
-  command -v kitty >/dev/null 2>&1 || x_skip "kitty is not installed"
-  x_write_inner_script
-  X_LOG=$X_DIR/terminal.log
-  X_TITLE="lyra-e2e-$$-$RANDOM"
+  x_prepare kitty
   LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE --dump-bytes "$X_LOG" -T "$X_TITLE" \
     -o remember_window_size=no -o initial_window_width=80c -o initial_window_height=25c \
     bash "$X_DIR/inner.sh" >"$X_DIR/kitty.out" 2>&1 &
