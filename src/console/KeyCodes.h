@@ -17,6 +17,8 @@ constexpr KeyCode kKeyF2 = 0x3C00;
 constexpr KeyCode kKeyF3 = 0x3D00;
 constexpr KeyCode kKeyF4 = 0x3E00;
 constexpr KeyCode kKeyF5 = 0x3F00;
+constexpr KeyCode kKeyF6 = 0x4000;
+constexpr KeyCode kKeyF7 = 0x4100;
 // The menu bar's key on every terminal, beside Alt.
 constexpr KeyCode kKeyF10 = 0x4400;
 constexpr KeyCode kKeyHome = 0x4700;
