@@ -2,7 +2,8 @@
 // Turns the bytes a terminal sends into the key presses of a PC keyboard:
 // ordinary keys as their code page 437 byte, extended keys as 0 and a scan
 // code. It understands the usual xterm/VT sequences, the kitty keyboard
-// protocol (key events with press, repeat and release) and UTF-8 text.
+// protocol (key events with press, repeat and release), UTF-8 text, and
+// Alt sent as a key's eighth bit by terminals that still do that.
 
 #include <cstddef>
 #include <deque>
