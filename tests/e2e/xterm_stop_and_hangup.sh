@@ -19,17 +19,17 @@ pid=$(x_program_pid) || x_fail "program process not found"
 x_mark
 kill -TSTP "$pid"
 x_wait_state "$pid" T || x_fail "SIGTSTP did not stop the program"
-x_wait_for_bytes "$RESTORE_MODES" || x_fail "the stop did not give xterm its meta modes back"
+x_wait_for "$RESTORE_MODES" || x_fail "the stop did not give xterm its meta modes back"
 x_mark
 kill -CONT "$pid"
-x_wait_for_bytes "$SAVE_MODES" || x_fail "the continue did not set the meta modes again"
+x_wait_for "$SAVE_MODES" || x_fail "the continue did not set the meta modes again"
 x_wait_for "Alt-Menu," || x_fail "no redraw after the continue"
 
 x_mark
 kill -HUP "$pid"
 x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end on SIGHUP"
 [[ $(cat "$X_DIR/status") == 129 ]] || x_fail "the program ended with status $(cat "$X_DIR/status") on SIGHUP"
-tail -c +"$((X_RAW_MARK + 1))" "$X_LOG" | grep -aqF -- "$RESTORE_MODES" || x_fail "the hang-up did not restore the meta modes"
+x_since_mark | grep -aqF -- "$RESTORE_MODES" || x_fail "the hang-up did not restore the meta modes"
 x_wait_file "$X_DIR/modes" 30 || x_fail "mode 1036 was not read back after the program"
 read -r before after <"$X_DIR/modes"
 [[ -n $before && $before == "$after" ]] || x_fail "mode 1036 was '$before' before the program and '$after' after it"

@@ -124,22 +124,32 @@ x_focus_window() {
 x_key() { xdotool key --delay 80 "$@"; }
 x_type() { xdotool type --delay 60 "$1"; }
 
-# What the program has written so far, as text without control sequences.
-x_log_text() { [[ -f $X_LOG ]] && tr -d '\000' <"$X_LOG" | sed 's/\x1b\[[0-9;?<>=]*[ -\/]*[@-~]//g'; }
-
 # x_mark: later waits look only at what the program writes from now on.
-x_mark() {
-  X_MARK=$(x_log_text | wc -c)
-  X_RAW_MARK=$(wc -c <"$X_LOG" 2>/dev/null || echo 0)
-}
+x_mark() { X_MARK=$(wc -c <"$X_LOG" 2>/dev/null || echo 0); }
 
-# x_wait_for_bytes BYTES [seconds]: polls the raw log (control sequences
-# and all) until BYTES come after the mark.
-x_wait_for_bytes() {
-  local bytes=$1 limit=${2:-30}
+# What the program wrote after the mark, control sequences and all. The
+# texts waited for are written in one piece.
+x_since_mark() { tail -c +"$((${X_MARK:-0} + 1))" "$X_LOG" 2>/dev/null | tr -d '\000'; }
+
+# x_wait_for TEXT [seconds]: polls the log until TEXT comes after the mark.
+x_wait_for() {
+  local text=$1 limit=${2:-30}
   local deadline=$((SECONDS + limit))
   while ((SECONDS <= deadline)); do
-    tail -c +"$((${X_RAW_MARK:-0} + 1))" "$X_LOG" 2>/dev/null | grep -aqF -- "$bytes" && return 0
+    x_since_mark | grep -aqF -- "$text" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# x_wait_for_last FIRST THEN: polls until THEN has come after the last
+# FIRST written since the mark.
+x_wait_for_last() {
+  local deadline=$((SECONDS + 30)) first then
+  while ((SECONDS <= deadline)); do
+    first=$(x_since_mark | grep -aboF -- "$1" | tail -1 | cut -d: -f1)
+    then=$(x_since_mark | grep -aboF -- "$2" | tail -1 | cut -d: -f1)
+    [[ -n $then ]] && { [[ -z $first ]] || ((then > first)); } && return 0
     sleep 0.1
   done
   return 1
@@ -167,17 +177,6 @@ x_wait_state() {
   done
 }
 
-# x_wait_for TEXT [seconds]: polls the log until TEXT comes after the mark.
-x_wait_for() {
-  local text=$1 limit=${2:-30}
-  local deadline=$((SECONDS + limit))
-  while ((SECONDS <= deadline)); do
-    x_log_text | tail -c +"$((${X_MARK:-0} + 1))" | grep -aqF -- "$text" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # x_wait_file FILE [seconds]: polls until FILE exists.
 x_wait_file() {
   local deadline=$((SECONDS + ${2:-30}))
@@ -189,13 +188,13 @@ x_wait_file() {
 
 # x_menu_flow OPEN-KEY: the writer's first minutes. Past the start-up
 # screen, Alt+M then Escape must type nothing (the bar opens and closes);
-# "Roses" is typed; OPEN-KEY (alt+x, F10) opens the bar and Exit saves the
-# poem as SONG; the program ends with status 0, and the terminal's mode
-# 1036 is as it was before the start.
+# "Roses" is typed; OPEN-KEY (alt+x, F10, or alt alone where the terminal
+# shows it) opens the bar and Exit saves the poem as SONG; the program ends
+# with status 0, and the terminal's mode 1036 is as it was before the start.
 x_menu_flow() {
   local open_key=$1
   x_wait_for "Monochrome" || x_fail "no start-up screen"
-  x_wait_for "Menu: F10, or Alt with any key" 5 || x_fail "the start-up screen does not say how the menu opens"
+  x_wait_for "Menu: F10, or Alt with any key" || x_fail "the start-up screen does not say how the menu opens"
   x_mark
   x_type "c"
   x_wait_for "Alt-Menu," || x_fail "no writing screen"
@@ -203,9 +202,13 @@ x_menu_flow() {
   x_mark
   x_key alt+m
   x_wait_for "HIGHLIGHTED" || x_fail "Alt+M did not open the menu bar"
-  x_mark
+  # Escape closes the bar. Where Alt alone is seen, the M came with Alt
+  # held and may have closed the bar already (Alt wins), or the bar opened
+  # again while Alt was still down: either way the writing screen is back
+  # once its key line comes after the last bar. (There Escape is a key
+  # sequence of its own, so the next key cannot join it.)
   x_key Escape
-  x_wait_for "Alt-Menu," || x_fail "Escape did not close the bar"
+  x_wait_for_last "HIGHLIGHTED" "Alt-Menu," || x_fail "Escape did not close the bar"
 
   # Keys reach the program in order; only the file at the end tells
   # whether they were typed (the screen shows them between indicator moves).
