@@ -1,7 +1,9 @@
 #pragma once
 // Turns the bytes a terminal sends into the key presses of a PC keyboard:
-// ordinary keys as their character, extended keys as a scan code. It understands the usual xterm/VT sequences, the kitty keyboard
-// protocol (key events with press, repeat and release) and UTF-8 text.
+// ordinary keys as their character, extended keys as a scan code. It
+// understands the usual xterm/VT sequences, the kitty keyboard protocol
+// (key events with press, repeat and release), UTF-8 text, and Alt sent as
+// a key's eighth bit by terminals that still do that.
 
 #include <cstddef>
 #include <deque>
@@ -66,6 +68,8 @@ class KeyDecoder {
   Outcome finishCsi(Outcome outcome, std::size_t start, bool atEnd);
   Outcome decodeSs3(std::size_t start, bool withAlt, bool atEnd);
   Outcome decodeCharacter(std::size_t start, bool withAlt, bool atEnd);
+  Outcome takeEightBitMeta(std::size_t start);
+  void emitAscii(unsigned char byte, bool withAlt);
   void skipDroppedSequence();
   void emitKey(RawKey key, bool withAlt);
   void emit(TerminalEvent::Type type);
