@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/Unicode.h"
-
 #include "core/Program.h"
 #include "editor/AutoSave.h"
 #include "editor/EditingHelp.h"
@@ -29,7 +28,7 @@ PoemLine withoutTrailingBlanks(const PoemLine& text) {
 }
 
 PoemLine fittedTo(PoemLine text, int width) {
-  text.resize(static_cast<std::size_t>(width), ' ');
+  text.resize(static_cast<std::size_t>(width), U' ');
   return text;
 }
 
@@ -52,7 +51,7 @@ struct KeyContext {
   // (the cycle keeps it at the full width, so this is only a safeguard).
   PoemLine lineToCursor() const {
     PoemLine text = line();
-    if (static_cast<int>(text.size()) < e.cursorCol) text.resize(static_cast<std::size_t>(e.cursorCol), ' ');
+    if (static_cast<int>(text.size()) < e.cursorCol) text.resize(static_cast<std::size_t>(e.cursorCol), U' ');
     return text;
   }
   void setLine(PoemLine text) { poem.setLine(n(), std::move(text)); }
