@@ -1,8 +1,8 @@
 #include "viewer/ViewerScreen.h"
 
-#include "console/Cp437.h"
-
 #include <algorithm>
+
+#include "console/Cp437.h"
 
 namespace lyra {
 
