@@ -52,7 +52,7 @@ void resolvePoemFolder(SettingsFileContent& content, const std::string& path, co
     content.addError(path, content.poemFolderLine, "poem-folder: " + what);
   };
   if (folder.front() == '~') {
-    if (home.empty()) return fail("~ stands for the home folder, and HOME is not set");
+    if (home.empty()) return fail("there is no home folder for ~");
     folder = home + folder.substr(1);
   }
   struct stat info {};
