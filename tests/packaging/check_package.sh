@@ -4,7 +4,8 @@
 # scratch prefix and make the Debian package; then check the installed
 # tree, that the installed program starts and finds its data, and the
 # package's control fields and files.
-# Usage: tests/packaging/check_package.sh [BUILD_DIR]   (default build-package)
+# Usage: [JOBS=N] tests/packaging/check_package.sh [BUILD_DIR]   (default build-package,
+# all cores)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build-package}"
@@ -20,7 +21,7 @@ quietly() { "$@" >>"$log" 2>&1 || { cat "$log"; fail "$*"; }; }
 quietly cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON --no-warn-unused-cli
 if grep -q '^benchmark_DIR' "$build/CMakeCache.txt"; then fail "the benchmark library was looked for"; fi
-quietly cmake --build "$build" -j"$(nproc)"
+quietly cmake --build "$build" -j"${JOBS:-$(nproc)}"
 for tool in tools/doccompiler/lyradoc tools/rhymelists/lyra_rhymelists; do
   [[ -x $build/$tool ]] || fail "the tool $tool was not built"
 done
