@@ -25,6 +25,10 @@ void setWritersStartValues(ProgramHarness& h, const std::string& poemFolder) {
   start.backColor = 0;
   start.lineColor = 10;
   start.maxLines = 40;
+  start.bellWarning = 3;
+  start.leftMargin = 10;
+  start.autoSaveCount = 600;
+  start.pageLength = 40;
   start.printStyle = "BOLDFACE";
   start.printCodes = "\x1b" "E";
   h.program->start.poemFolder = poemFolder;
@@ -46,6 +50,10 @@ TEST(StartValues, TheWritingScreenOpensWithTheWritersSettingsInTheirFolder) {
   EXPECT_EQ(s.printStyle, "BOLDFACE");
   EXPECT_EQ(s.printCodes, "\x1b" "E");
   EXPECT_EQ(s.maxLines, 40);
+  EXPECT_EQ(s.bellWarning, 3);
+  EXPECT_EQ(s.leftMargin, 10);
+  EXPECT_EQ(s.autoSaveCount, 600);
+  EXPECT_EQ(s.pageLength, 40);
   EXPECT_EQ(h.poem().lines.size(), 41u);
   EXPECT_EQ(s.poemDir, folder.path().string() + "/");
   EXPECT_EQ(std::filesystem::current_path(), folder.path());
