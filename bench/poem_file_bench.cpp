@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,19 @@ void RetrievePoem500Lines(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kPoemLines);
 }
 BENCHMARK(RetrievePoem500Lines)->Unit(benchmark::kMicrosecond);
+
+// A 2 GB sparse file named as a poem: refused by its size, not read.
+void RefuseSparse2GBFile(benchmark::State& state) {
+  test::ProgramHarness harness;
+  harness.poemDir.write("HUGE.POM", "");
+  std::filesystem::resize_file(harness.poemDir.path() / "HUGE.POM", 2ull << 30);
+  for (auto _ : state) {
+    const RecordRead read = harness.files.readRecords("HUGE.POM", {500, 1024});
+    if (!read.tooLarge) state.SkipWithError("the file was read");
+    benchmark::DoNotOptimize(read);
+  }
+}
+BENCHMARK(RefuseSparse2GBFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lyra::bench

@@ -20,6 +20,7 @@ void scriptExit(VirtualConsole& c) { c.alt().type("XY"); }
 TEST(Exit, NamedPoemIsSavedOnAnyKeyButN) {
   for (int answer : {int(kKeyEnter), int('Y'), int('y'), int(kKeyEsc), int('q'), kKeyF1}) {
     ProgramHarness h;
+    h.settings().poemDir = "/poems/";  // shown whole: it fits inside the box
     h.settings().fileName = "MYPOEM";
     h.setPoem({"one", "two  "});
     h.poemDir.write("MYPOEM.POM", "old version\r\n");
@@ -64,6 +65,7 @@ TEST(Exit, WorkfileMayBeNamedOnTheWayOut) {
   };
   for (const Case& k : {Case{"", "WORKFILE.POM"}, Case{"song", "SONG.POM"}}) {
     ProgramHarness h;
+    h.settings().poemDir = "/poems/";
     h.setPoem({"a poem"});
     scriptExit(h.console);
     h.console.type("y").type(k.typed).key('\r');

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,19 +62,24 @@ TEST(HostilePoemFiles, RefusedOnTheirOwnScreenAndNothingChanges) {
     const char* what;
     std::string bytes;
     std::string reasonLine;  // row 9; empty when any reason will do
+    std::uintmax_t sparseSize = 0;  // the file is this large, all a hole, instead of the bytes
   };
   std::string manyLines;
-  for (int i = 0; i < 100000; ++i) manyLines += "a line\r\n";
+  for (int i = 0; i < 600; ++i) manyLines += "a line\r\n";
+  std::string hugeFile;
+  for (int i = 0; i < 100000; ++i) hugeFile += "a line\r\n";
   const Case cases[] = {
       {"NUL bytes", "first\r\nsec" + std::string(1, '\0') + "ond\r\n",
        "Line 2 of ODD.POM holds the character code 0,"},
       {"a NUL alone", std::string(1, '\0'), "Line 1 of ODD.POM holds the character code 0,"},
       {"a line of 100,000 characters", "ok\r\n" + std::string(100000, 'w') + "\r\n",
        "Line 2 of ODD.POM is longer than 1024 characters;"},
-      {"a line wider than the widest box", "ok\r\n" + std::string(75, 'w') + "   \r\n",
-       "Line 2 of ODD.POM has 75 characters, but the"},
-      {"100,000 lines", manyLines, "The file ODD.POM has 100000 lines, but the"},
+      {"600 lines", manyLines, "The file ODD.POM has 600 lines, but the"},
+      // More bytes than 500 lines of the longest line: judged by its size.
+      {"100,000 lines", hugeFile, "The file ODD.POM is 800000 bytes long, too long"},
       {"binary garbage", garbage(64 * 1024), ""},
+      // Reading it whole took 12 seconds; its size alone refuses it.
+      {"a sparse file of 2 GB", "", "The file ODD.POM is 2147483648 bytes long, too long", 2ull << 30},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -81,6 +87,7 @@ TEST(HostilePoemFiles, RefusedOnTheirOwnScreenAndNothingChanges) {
     h.setPoem(kOldPoem);
     h.settings().fileName = "MINE";
     h.poemDir.write("ODD.POM", k.bytes);
+    if (k.sparseSize) std::filesystem::resize_file(h.poemDir.path() / "ODD.POM", k.sparseSize);
     scriptRetrieve(h.console);
     EXPECT_EQ(h.resume(), VirtualConsole::kScriptEndStatus);  // waiting on the refusal
     const VirtualConsole& c = h.console;
@@ -97,8 +104,72 @@ TEST(HostilePoemFiles, RefusedOnTheirOwnScreenAndNothingChanges) {
     h.resume();
     EXPECT_EQ(h.settings().fileName, "MINE");
     EXPECT_EQ(h.poemDir.read("MINE.POM"), records(kOldPoem));
-    EXPECT_EQ(h.poemDir.read("ODD.POM"), k.bytes);
+    if (k.sparseSize) {
+      EXPECT_EQ(std::filesystem::file_size(h.poemDir.path() / "ODD.POM"), k.sparseSize);
+    } else {
+      EXPECT_EQ(h.poemDir.read("ODD.POM"), k.bytes);
+    }
   }
+}
+
+// A line wider than the widest box (as another editor may write) opens
+// split at its last blank before the limit, or at the limit where it has
+// none; a notice names how many lines were split, and the file stays as it
+// was until the writer saves.
+TEST(HostilePoemFiles, LongLinesOpenSplitWithANotice) {
+  const std::string words120 =
+      "the long line of a poem written in some other editor, which never cared how wide a box "
+      "might be, runs on and on to here";
+  const std::string noBlanks(100, 'x');
+  const std::string exactly74(74, 'e');
+  const std::string bytes = "a short line\r\n" + words120 + "\r\n" + exactly74 + "   \r\n" + noBlanks + "\r\n";
+  ProgramHarness h;
+  h.setPoem(kOldPoem);
+  h.poemDir.write("ODD.POM", bytes);
+  scriptRetrieve(h.console);
+  EXPECT_EQ(h.resume(), VirtualConsole::kScriptEndStatus);  // the notice waits for a key
+  const VirtualConsole& c = h.console;
+  EXPECT_EQ(c.text(7, 26, 28), "***** LONG LINES SPLIT *****") << h.screen();
+  EXPECT_EQ(c.text(9, 8, 56), "Lines of ODD.POM were longer than the widest writing box");
+  EXPECT_EQ(c.text(11, 8, 15), "Lines split: 2 ");
+  EXPECT_EQ(c.text(13, 8, 53), "The file itself is unchanged until you save the poem.");
+  EXPECT_EQ(h.poemDir.read("ODD.POM"), bytes);
+
+  const std::vector<std::string> expected = {
+      "a short line",
+      "the long line of a poem written in some other editor, which never cared",  // 71: "how" would make 75
+      "how wide a box might be, runs on and on to here",
+      exactly74,  // trailing blanks past the box are dropped, as for any line
+      std::string(74, 'x'),
+      std::string(26, 'x'),
+  };
+  EXPECT_EQ(h.settings().fileName, "ODD");
+  EXPECT_EQ(h.settings().screenWidth, 74);
+  ASSERT_EQ(h.poem().lineCount, static_cast<int>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(h.poem().lineAt(static_cast<int>(i) + 1), expected[i]) << "line " << i + 1;
+
+  h.console.key(' ');
+  scriptSave(h.console);
+  h.resume();
+  std::vector<std::string> saved = expected;
+  saved[0].resize(74, ' ');  // the line under the cursor is stored at the box's width
+  EXPECT_EQ(h.poemDir.read("ODD.POM"), records(saved));
+}
+
+// Split lines count against the buffer like any others.
+TEST(HostilePoemFiles, SplittingPastTheBuffersCapacityIsRefused) {
+  std::string bytes;
+  for (int i = 0; i < 499; ++i) bytes += "line\r\n";
+  bytes += std::string(100, 'w') + "\r\n";  // two lines once split: 501
+  ProgramHarness h;
+  h.setPoem(kOldPoem);
+  h.poemDir.write("ODD.POM", bytes);
+  scriptRetrieve(h.console);
+  h.resume();
+  EXPECT_EQ(h.console.text(7, 27, 27), "***** POEM NOT LOADED *****") << h.screen();
+  EXPECT_EQ(h.console.text(9, 8, 39), "The file ODD.POM has 501 lines, but the");
+  EXPECT_EQ(h.poem().lineAt(1), kOldPoem[0]);
 }
 
 TEST(HostilePoemFiles, OddFilesThatOpenAreSavedAsShown) {

@@ -15,6 +15,7 @@ using test::runScreen;
 
 TEST(SavePoem, WarningScreenAndNameField) {
   ProgramHarness h;
+  h.settings().poemDir = "/poems/";  // shown whole: it fits before the box's edge
   h.console.type("YY");
   EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::ScriptRanOut);
   const VirtualConsole& c = h.console;

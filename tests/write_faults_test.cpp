@@ -20,6 +20,8 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -270,9 +272,53 @@ void openToOrdinaryUser(const TempDir& dir, const std::string& oldFile) {
   if (::geteuid() == 0 && dir.exists(oldFile)) (void)::chown((dir.path() / oldFile).c_str(), kNobody, kNobody);
 }
 
-void checkCase(WritePath path, const FaultCase& fault, std::vector<std::string>& skipped) {
+// What the poem's name is on disk: the file itself, a symbolic link to a
+// file in a folder of its own (which takes the temporary file), or one of
+// two names of a file (written in place, after a safety copy).
+enum class Naming { Plain, SymbolicLink, HardLink };
+
+const char* nameOf(Naming naming) {
+  switch (naming) {
+    case Naming::Plain: return "";
+    case Naming::SymbolicLink: return ", through a symbolic link";
+    case Naming::HardLink: return ", one of two hard links";
+  }
+  return "?";
+}
+
+constexpr const char* kLinkFolder = "kept";
+constexpr const char* kSecondName = "OTHER.POM";
+
+// The old file under the poem's name, and the paths that must show it
+// unchanged after the failure.
+std::vector<fs::path> placeOldFile(const TempDir& dir, const std::string& name, Naming naming, const std::string& bytes) {
+  const fs::path named = dir.path() / name;
+  switch (naming) {
+    case Naming::Plain: dir.write(name, bytes); return {named};
+    case Naming::SymbolicLink: {
+      const fs::path folder = dir.path() / kLinkFolder;
+      fs::create_directory(folder);
+      dir.write(std::string(kLinkFolder) + "/poem.txt", bytes);
+      fs::create_symlink(folder / "poem.txt", named);
+      return {named, folder / "poem.txt"};
+    }
+    case Naming::HardLink:
+      dir.write(name, bytes);
+      fs::create_hard_link(named, dir.path() / kSecondName);
+      return {named, dir.path() / kSecondName};
+  }
+  return {};
+}
+
+std::string contentOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void checkCase(WritePath path, const FaultCase& fault, std::vector<std::string>& skipped,
+               Naming naming = Naming::Plain) {
   const std::string label = std::string(nameOf(path)) + ", " + fault.step + " fails (" +
-                            kTitles.at(fault.kind).substr(19) + ")";
+                            kTitles.at(fault.kind).substr(19) + ")" + nameOf(naming);
   SCOPED_TRACE(label);
   ProgramHarness h;
   const std::vector<std::string> poem = poemLines();
@@ -280,7 +326,9 @@ void checkCase(WritePath path, const FaultCase& fault, std::vector<std::string>&
   h.settings().fileName = "MYPOEM";
   const std::string target = targetOf(path);
   const std::string oldBytes = "the old version\r\n  kept whole\r\n";
-  if (fault.fault != Fault::MissingFile) h.poemDir.write(target, oldBytes);
+  std::vector<fs::path> oldFiles;
+  if (fault.fault != Fault::MissingFile) oldFiles = placeOldFile(h.poemDir, target, naming, oldBytes);
+  const fs::path linkFolder = h.poemDir.path() / kLinkFolder;
   TempDir fallback;  // where the hang-up save goes next
   fs::permissions(fallback.path(), fs::perms::all);
   if (fault.fault == Fault::ReadOnlyDirectory) openToOrdinaryUser(h.poemDir, target);
@@ -292,10 +340,14 @@ void checkCase(WritePath path, const FaultCase& fault, std::vector<std::string>&
     return;
   }
 
-  if (fault.fault != Fault::MissingFile && fault.fault != Fault::MissingDirectory) {
-    EXPECT_EQ(h.poemDir.read(target), oldBytes);
+  if (fault.fault != Fault::MissingDirectory) {
+    for (const fs::path& file : oldFiles) EXPECT_EQ(contentOf(file), oldBytes) << file;
   }
   EXPECT_EQ(namesIn(h.poemDir.path()), namesBefore);  // no temporary file, nothing new
+  if (naming == Naming::SymbolicLink) {
+    EXPECT_TRUE(fs::is_symlink(h.poemDir.path() / target));
+    EXPECT_EQ(namesIn(linkFolder), std::vector<std::string>{"poem.txt"});
+  }
   EXPECT_EQ(seen.poem, poem);
   EXPECT_EQ(seen.fileName, "MYPOEM");
   if (path == WritePath::Hangup) {
@@ -322,6 +374,16 @@ TEST(WriteFaults, EveryWritePathAtEveryStep) {
     for (const FaultCase& fault : kWriteFaults) checkCase(path, fault, skipped);
   }
   for (const FaultCase& fault : kDeleteFaults) checkCase(WritePath::Delete, fault, skipped);
+  // A linked poem is as safe. A file written in place is never renamed, so
+  // the rename step is not one of its own.
+  for (Naming naming : {Naming::SymbolicLink, Naming::HardLink}) {
+    for (WritePath path : {WritePath::Save, WritePath::AutoSave, WritePath::Hangup}) {
+      for (const FaultCase& fault : kWriteFaults) {
+        if (naming == Naming::HardLink && fault.injectedStep == Step::Rename && fault.fault == Fault::Injected) continue;
+        checkCase(path, fault, skipped, naming);
+      }
+    }
+  }
   if (!skipped.empty()) {
     std::string list;
     for (const std::string& label : skipped) list += "\n  " + label;

@@ -166,6 +166,9 @@ KeyCode Console::readKey() {
 
 std::string Console::lineInput(std::string_view prompt, bool stayOnLine) {
   printText(prompt);
+  // The writer sees where the typing goes, in the shape the writing screen
+  // last gave the cursor (the Insert state's); it is hidden again after.
+  showCursor(true);
   std::string typed;
   for (;;) {
     std::optional<RawKey> key = device_.takeKey();
@@ -194,6 +197,7 @@ std::string Console::lineInput(std::string_view prompt, bool stayOnLine) {
     putChar(c);
     syncCursor();
   }
+  showCursor(false);
   if (!stayOnLine) newLine();
   return typed;
 }

@@ -60,6 +60,8 @@ class Console {
   // The same, upper-cased when it is a letter a to z: the answer to a
   // one-key question.
   char waitAnswerKey();
+  // Prints the prompt and reads a typed line up to Enter, with the cursor
+  // shown while the writer types and hidden again after.
   std::string lineInput(std::string_view prompt, bool stayOnLine);
   KeyCode readKey();
 

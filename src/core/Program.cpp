@@ -118,6 +118,8 @@ int restartLoop(Program& program, std::optional<int> failure) {
 int runProgram(Program& program) {
   program.settings.maxLines = program.start.settings.maxLines;
   program.poem.create(program.settings.maxLines);
+  // What saves cut short by a kill left in the poem folder goes first.
+  program.files.removeStaleTempFiles();
   try {
     std::optional<int> failure = runGuarded([&] {
       // The start-up screen already shows the writer's colours.

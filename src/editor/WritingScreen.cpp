@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/PathInSlot.h"
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
 #include "editor/RhymeAidsView.h"
@@ -59,6 +60,24 @@ void paintFullWarning(Program& program) {
   }
 }
 
+// Row 1 shows the poem folder from column 14. It ends before the Row and
+// Col indicator, and before column 30 while the rhyme aids use that part of
+// the row (the metric-feet title, or the blanks that hide it).
+constexpr int kDirectoryCol = 14;
+constexpr int kIndicatorCol = 65;
+constexpr int kFeetTitleCol = 30;
+
+void paintDirectory(Program& program) {
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  const bool aidsUseRow = program.aids.aidsOn != 1 || !program.aids.feetLine.empty();
+  const int lastCol = (aidsUseRow ? kFeetTitleCol : kIndicatorCol) - 1;
+  std::string shown = pathInSlot(s.poemDir, program.files.homeDirectory(), lastCol - kDirectoryCol + 1);
+  // Blanks up to the indicator wipe out what a longer path showed before.
+  shown.resize(static_cast<std::size_t>(kIndicatorCol - kDirectoryCol), ' ');
+  c.printAt(1, 1, " Directory = " + shown);
+}
+
 void placeCursor(Program& program) {
   const EditWindow& w = program.window;
   const EditorState& e = program.editor;
@@ -93,7 +112,7 @@ void repaintWritingScreen(Program& program) {
   const Settings& s = program.settings;
   const EditWindow& w = program.window;
   c.setColors(7, 0);
-  c.printAt(1, 1, " Directory = " + s.poemDir);
+  paintDirectory(program);
   c.printAt(2, 1, " File Name = " + s.fileName);
 
   c.setColors(s.textColor, s.backColor);

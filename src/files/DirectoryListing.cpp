@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "console/PathInSlot.h"
 #include "core/Program.h"
 #include "platform/FileNames.h"
 
@@ -41,8 +42,9 @@ void printDirectoryListing(Program& program, const std::string& pattern) {
   const std::vector<DirectoryEntry> entries = loadableEntries(program, pattern);
   if (entries.empty()) throw ProgramError(ErrorKind::FileNotFound, "nothing matches " + pattern);
   Console& c = program.console;
-  c.printText(program.files.currentDirectory());
-  c.newLine();
+  // The folder keeps to its own row.
+  c.printText(pathInSlot(program.files.currentDirectory(), program.files.homeDirectory(), kScreenCols));
+  if (c.cursorCol() != 1) c.newLine();
   int usedColumns = 0;
   for (const DirectoryEntry& entry : entries) {
     if (usedColumns + kCellWidth > kScreenCols) {

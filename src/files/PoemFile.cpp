@@ -19,17 +19,26 @@ std::size_t textLengthOf(const std::string& line) {
   return last == std::string::npos ? 0 : last + 1;
 }
 
-PoemFileProblem findPoemFileProblem(const RecordRead& read) {
+PoemFileProblem findPoemFileProblem(const RecordRead& read, const RecordLimits& limits) {
   using Reason = PoemFileProblem::Reason;
+  if (read.tooLarge) {
+    PoemFileProblem problem{Reason::TooLarge};
+    problem.fileSize = read.fileSize;
+    problem.mostBytes = limits.mostBytes();
+    return problem;
+  }
   if (read.firstOverlongRecord != 0) return {Reason::OverlongRecord, read.firstOverlongRecord};
   for (std::size_t i = 0; i < read.records.size(); ++i) {
-    const std::string& line = read.records[i];
-    if (line.find('\0') != std::string::npos) return {Reason::HiddenCharacter, i + 1};
-    if (textLengthOf(line) > kWidestPoemText) return {Reason::TooWide, i + 1, textLengthOf(line)};
+    if (read.records[i].find('\0') != std::string::npos) return {Reason::HiddenCharacter, i + 1};
   }
   // Records past the buffer's capacity were counted, not kept.
-  if (read.recordCount > read.records.size()) return {Reason::TooManyLines, 0, 0, read.recordCount};
+  if (read.recordCount > read.records.size()) return {Reason::TooManyLines, 0, read.recordCount};
   return {};
+}
+
+PoemFileProblem findTooManyLines(std::size_t lineCount, int capacity) {
+  if (lineCount <= static_cast<std::size_t>(capacity)) return {};
+  return {PoemFileProblem::Reason::TooManyLines, 0, lineCount};
 }
 
 void emptyPoem(Program& program) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/RecordParser.h"
@@ -15,7 +16,8 @@ constexpr std::size_t kMaxPoemLineLength = 1024;
 // The most characters a poem line may hold before its trailing blanks: the
 // text of the widest writing box. The editor fits the line under the cursor
 // to the box, so the end of a wider line would be lost, unseen, as soon as
-// the cursor reached it, and a later save would write the line cut.
+// the cursor reached it; a wider line read from a file is therefore split
+// into lines of this width at most (LongLines.h).
 constexpr std::size_t kWidestPoemText = 74;
 
 // What keeps a file from being loaded as a poem, if anything.
@@ -28,17 +30,22 @@ constexpr std::size_t kWidestPoemText = 74;
 // one while Save wrote the NUL back. Such a file is refused rather than
 // changed, so nothing is ever written that the writer did not see.
 struct PoemFileProblem {
-  enum class Reason { None, OverlongRecord, HiddenCharacter, TooWide, TooManyLines };
+  enum class Reason { None, TooLarge, OverlongRecord, HiddenCharacter, TooManyLines };
   Reason reason = Reason::None;
   std::size_t lineNumber = 0;  // the first line at fault (from 1)
-  std::size_t lineLength = 0;  // TooWide: that line's characters before its trailing blanks
-  std::size_t lineCount = 0;   // TooManyLines: the lines of the file
+  std::size_t lineCount = 0;   // TooManyLines: the lines the poem would have
+  std::uint64_t fileSize = 0;  // TooLarge: the file's bytes
+  std::uint64_t mostBytes = 0; // TooLarge: the largest file the limits allow
 };
 
 // Looks at a file read within the limits Retrieve uses (the buffer's
-// capacity in records of at most kMaxPoemLineLength bytes). Faults of single
-// lines come first: they make the file no poem, whatever the Options say.
-PoemFileProblem findPoemFileProblem(const RecordRead& read);
+// capacity in records of at most kMaxPoemLineLength bytes). A file too large
+// for them was not read at all; then faults of single lines come: they make
+// the file no poem, whatever the Options say.
+PoemFileProblem findPoemFileProblem(const RecordRead& read, const RecordLimits& limits);
+
+// More lines than the poem buffer holds, once long lines are split.
+PoemFileProblem findTooManyLines(std::size_t lineCount, int capacity);
 
 // The length of a line without its trailing blanks.
 std::size_t textLengthOf(const std::string& line);

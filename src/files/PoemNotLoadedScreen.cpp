@@ -13,7 +13,7 @@ namespace {
 constexpr int kLargestMaxLines = 1000;
 constexpr int kTextCol = 8;
 
-std::string countText(std::size_t count) { return messageNumber(static_cast<double>(count)); }
+std::string countText(std::uint64_t count) { return messageNumber(static_cast<double>(count)); }
 
 void explainTooManyLines(Console& c, const std::string& fileName, std::size_t lines, int capacity) {
   c.printAt(9, kTextCol, "The file " + fileName + " has" + countText(lines) + "lines, but the");
@@ -38,10 +38,16 @@ void explainHiddenCharacter(Console& c, const std::string& fileName, std::size_t
   c.printAt(10, kTextCol, "which the screen cannot show, so this file is not a poem file.");
 }
 
-void explainTooWide(Console& c, const std::string& fileName, std::size_t lineNumber, std::size_t length) {
-  c.printAt(9, kTextCol, "Line" + countText(lineNumber) + "of " + fileName + " has" + countText(length) +
-                             "characters, but the");
-  c.printAt(10, kTextCol, "writing box holds at most" + countText(kWidestPoemText) + "characters to a line.");
+// Judged by its size alone: the file was not read.
+void explainTooLarge(Console& c, const std::string& fileName, const PoemFileProblem& problem, int capacity) {
+  c.printAt(9, kTextCol, "The file " + fileName + " is" + countText(problem.fileSize) + "bytes long, too long");
+  c.printAt(10, kTextCol, "for a poem of" + countText(static_cast<std::size_t>(capacity)) + "lines (at most" +
+                              countText(problem.mostBytes) + "bytes).");
+  const RecordLimits largest{kLargestMaxLines, kMaxPoemLineLength};
+  if (capacity < kLargestMaxLines && problem.fileSize <= largest.mostBytes()) {
+    c.printAt(12, kTextCol, "A larger Maximum Lines Counter may let it load:");
+    c.printAt(13, kTextCol, "Alt, then (O)ptions, (C)ounter Settings, (M)aximum Lines Counter.");
+  }
 }
 
 }  // namespace
@@ -55,7 +61,7 @@ void showPoemNotLoadedScreen(Program& program, const std::string& name, const Po
   switch (problem.reason) {
     case Reason::OverlongRecord: explainOverlongLine(c, fileName, problem.lineNumber); break;
     case Reason::HiddenCharacter: explainHiddenCharacter(c, fileName, problem.lineNumber); break;
-    case Reason::TooWide: explainTooWide(c, fileName, problem.lineNumber, problem.lineLength); break;
+    case Reason::TooLarge: explainTooLarge(c, fileName, problem, program.poem.capacity()); break;
     case Reason::TooManyLines:
     case Reason::None: explainTooManyLines(c, fileName, problem.lineCount, program.poem.capacity()); break;
   }

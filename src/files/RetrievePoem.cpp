@@ -5,6 +5,8 @@
 #include "core/Program.h"
 #include "files/AskYesNo.h"
 #include "files/DirectoryListing.h"
+#include "files/LinesSplitNotice.h"
+#include "files/LongLines.h"
 #include "files/PoemFile.h"
 #include "files/PoemNotLoadedScreen.h"
 #include "platform/FileNames.h"
@@ -55,6 +57,18 @@ void takeRecords(Program& program, const std::vector<std::string>& records) {
   }
 }
 
+// The poem a file holds, its long lines split; or, in `problem`, why it
+// cannot be loaded.
+SplitPoem poemOfFile(Program& program, const std::string& name, PoemFileProblem& problem) {
+  const RecordLimits limits{static_cast<std::size_t>(program.poem.capacity()), kMaxPoemLineLength};
+  const RecordRead read = program.files.readRecords(name + ".POM", limits);
+  problem = findPoemFileProblem(read, limits);
+  if (problem.reason != PoemFileProblem::Reason::None) return {};
+  SplitPoem poem = splitLongLines(read.records, kWidestPoemText);
+  problem = findTooManyLines(poem.lines.size(), program.poem.capacity());
+  return poem;
+}
+
 }  // namespace
 
 void retrievePoem(Program& program) {
@@ -64,16 +78,16 @@ void retrievePoem(Program& program) {
   // The file is read whole before the poem in memory is touched: a name
   // that fails, or a file that is no poem the buffer can hold, leaves the
   // poem as it was.
-  const RecordLimits limits{static_cast<std::size_t>(program.poem.capacity()), kMaxPoemLineLength};
-  const RecordRead read = program.files.readRecords(name + ".POM", limits);
-  const PoemFileProblem problem = findPoemFileProblem(read);
+  PoemFileProblem problem;
+  const SplitPoem poem = poemOfFile(program, name, problem);
   if (problem.reason != PoemFileProblem::Reason::None) {
     showPoemNotLoadedScreen(program, name, problem);
     return;
   }
   emptyPoem(program);
   program.settings.fileName = name;
-  takeRecords(program, read.records);
+  takeRecords(program, poem.lines);
+  if (poem.splitLines > 0) showLinesSplitNotice(program, name, poem.splitLines);
 }
 
 }  // namespace lyra

@@ -1,6 +1,7 @@
 #include "files/SavePoem.h"
 
 #include "console/OptionPanel.h"
+#include "console/PathInSlot.h"
 #include "core/Program.h"
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
@@ -16,6 +17,11 @@ constexpr int kFieldRow = 20;
 constexpr int kFieldCol = 42;
 constexpr int kPromptCol = 30;
 constexpr int kSavingPauseSeconds = 2;
+// Where the folder and name fit: to the box's right edge on the warning,
+// to the end of the row on "Saving file as".
+constexpr int kCurrentNameCol = 47;
+constexpr int kCurrentNameLastCol = 69;
+constexpr int kSavingCol = 20;
 
 // The warning that the file will be overwritten; true when the writer goes on.
 bool confirmOverwrite(Program& program) {
@@ -24,7 +30,9 @@ bool confirmOverwrite(Program& program) {
   openPanel(program, 5, 5, 22, 70);
   c.printAt(6, 10, "Your current file name is:");
   c.setColors(0, 7);
-  c.printAt(6, 47, s.poemDir + s.fileName);
+  c.printAt(6, kCurrentNameCol,
+            pathAndNameInSlot(s.poemDir, s.fileName, program.files.homeDirectory(),
+                              kCurrentNameLastCol - kCurrentNameCol + 1));
   c.setColors(kWarningColor, 0);
   c.printAt(8, 27, "**** WARNING ****");
   c.setColors(s.textColor, s.backColor);
@@ -58,7 +66,10 @@ void savePoem(Program& program) {
   const Settings& s = program.settings;
   c.clearScreen();
   c.setColors(s.textColor, s.backColor);
-  c.printAt(15, 20, "Saving file as " + s.poemDir + s.fileName + ".POM");
+  const std::string saving = "Saving file as ";
+  const int pathWidth = kScreenCols - kSavingCol + 1 - static_cast<int>(saving.size());
+  c.printAt(15, kSavingCol, saving + pathAndNameInSlot(s.poemDir, s.fileName + ".POM",
+                                                       program.files.homeDirectory(), pathWidth));
   writePoemFile(program, s.fileName);
   c.pause(kSavingPauseSeconds);  // a key ends it early and stays for the editor
 }

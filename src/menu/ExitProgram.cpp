@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/OptionPanel.h"
+#include "console/PathInSlot.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
 #include "core/AsciiCase.h"
@@ -12,6 +13,9 @@ namespace lyra {
 namespace {
 
 constexpr const char* kWorkFileName = "WORKFILE";
+// "Saving file as" and the folder and name, inside the box's right edge.
+constexpr int kSavingCol = 18;
+constexpr int kBoxInnerLastCol = 64;
 
 // A poem still called WORKFILE may be given its own name on the way out.
 void offerNewName(Program& program) {
@@ -30,7 +34,10 @@ void offerNewName(Program& program) {
 void saveOnTheWayOut(Program& program) {
   Settings& s = program.settings;
   if (s.fileName == kWorkFileName) offerNewName(program);
-  program.console.printAt(16, 18, "Saving file as " + s.poemDir + s.fileName + ".POM");
+  const std::string saving = "Saving file as ";
+  const int pathWidth = kBoxInnerLastCol - kSavingCol + 1 - static_cast<int>(saving.size());
+  program.console.printAt(16, kSavingCol, saving + pathAndNameInSlot(s.poemDir, s.fileName + ".POM",
+                                                                     program.files.homeDirectory(), pathWidth));
   // A failing save raises its error here: the program then goes back to the
   // writing screen instead of ending.
   writePoemFile(program, s.fileName);

@@ -2,6 +2,7 @@
 // shows it from then on.
 
 #include "console/OptionPanel.h"
+#include "console/PathInSlot.h"
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
 #include "options/SettingPrompt.h"
@@ -12,6 +13,14 @@ namespace lyra {
 namespace {
 
 bool isDriveLetter(char letter) { return letter >= 'A' && letter <= 'E'; }
+
+// The two folders start at column 46 and end inside the panel's right edge.
+constexpr int kFolderCol = 46;
+constexpr int kFolderLastCol = 74;
+
+std::string folderInSlot(Program& program, const std::string& path) {
+  return pathInSlot(path, program.files.homeDirectory(), kFolderLastCol - kFolderCol + 1);
+}
 
 // Drive first, then the directory on it, from the drive's root; a failure
 // of either is raised before poemDir changes. The root goes in front of the
@@ -37,8 +46,8 @@ void editPoemPath(Program& program) {
   c.printAt(7, 8, "Unless changed, your poems are stored in your program directory.");
   c.printAt(8, 8, "To keep them separate use an existing root directory, ie/ A:\\");
   c.printAt(9, 8, "or create a new directory, ie/ C:\\LYRAFORM\\POEMS.)");
-  c.printAt(11, 8, "Your program directory is             " + program.settings.programDir);
-  c.printAt(12, 8, "The location of your poem files is    " + program.files.currentDirectory());
+  c.printAt(11, 8, "Your program directory is             " + folderInSlot(program, program.settings.programDir));
+  c.printAt(12, 8, "The location of your poem files is    " + folderInSlot(program, program.files.currentDirectory()));
   c.printAt(14, 8, "Press ENTER to retain this poem file location OR");
   c.locate(16, 8);
   std::string answer = c.lineInput("Enter Disk Drive ", false);

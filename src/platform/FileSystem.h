@@ -32,6 +32,9 @@ class FileSystem {
   // except for the root itself).
   virtual std::string currentDirectory() = 0;
   virtual std::string separator() const { return "/"; }
+  // The user's home folder, which the screens show as "~" where a path is
+  // too long for its place; empty when there is none.
+  virtual std::string homeDirectory() const { return {}; }
   // The directory as the screens show it: ending in one separator.
   std::string withTrailingSeparator(std::string dir) const {
     const std::string sep = separator();
@@ -51,7 +54,9 @@ class FileSystem {
   virtual void changeDirectory(const std::string& path) = 0;
 
   // The CR LF records of a file in the current directory, read within the
-  // limits (see RecordParser.h).
+  // limits (see RecordParser.h). A file larger than the limits could hold is
+  // judged by its size before it is read: it comes back marked too large,
+  // with no records.
   virtual RecordRead readRecords(const std::string& name, const RecordLimits& limits) = 0;
   // A data file of the program (a rhyme list) by its full path.
   // Records past the limits are counted but not kept, so a huge file costs
@@ -62,6 +67,9 @@ class FileSystem {
   // one is wholly on disk: after any failure it is exactly as it was.
   virtual void writeRecords(const std::string& name, const std::vector<std::string>& records) = 0;
   virtual void removeFile(const std::string& name) = 0;
+  // Removes from the current directory what saves of processes that have
+  // gone left behind (see TempFiles.h). Never fails.
+  virtual void removeStaleTempFiles() {}
 
   // Entries of the current directory whose names match the wildcard
   // pattern (* and ?), without regard to case.

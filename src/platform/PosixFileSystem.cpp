@@ -14,16 +14,18 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/Descriptor.h"
 #include "platform/FileNames.h"
 #include "platform/PosixPaths.h"
+#include "platform/SafeWrite.h"
 #include "platform/SystemErrors.h"
+#include "platform/TempFiles.h"
 
 namespace lyra {
 
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr int kTempNameAttempts = 100;
 
 std::string homeOfCurrentUser() {
   const passwd* entry = ::getpwuid(::getuid());
@@ -36,41 +38,37 @@ char driveLetter(const std::string& drive) {
   return upperCasedAscii(drive.substr(0, 1))[0];
 }
 
-// A file descriptor that is closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-RecordRead readRecordsOf(const std::string& path, const RecordLimits& limits) {
+// Reads the records of a file, never more than `mostBytes` of it: a file
+// larger than that is judged by its size alone, before a byte is read, so
+// that no file, however large (or sparse), can keep the program waiting.
+RecordRead readRecordsOf(const std::string& path, const RecordLimits& limits, std::uint64_t mostBytes) {
   // Non-blocking, so that a pipe or device under a poem's name cannot hang
   // the program; it is refused below as no regular file.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) raiseSystemError(errno, PathRole::ExistingFile);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) raiseSystemError(errno);
   if (S_ISDIR(info.st_mode)) raiseSystemError(EISDIR);
   if (!S_ISREG(info.st_mode)) throw ProgramError(ErrorKind::PathFileAccessError, path + " is no file");
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size > mostBytes) return RecordRead::tooLargeFile(size);
 
   RecordParser parser(limits);
   std::string chunk(kReadChunk, '\0');
+  std::uint64_t readSoFar = 0;
   for (;;) {
     ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) raiseSystemError(errno);
     if (got == 0) break;
+    readSoFar += static_cast<std::uint64_t>(got);
+    // A file that grows while it is read is judged by what it has become.
+    if (readSoFar > mostBytes) return RecordRead::tooLargeFile(readSoFar);
     parser.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
   }
-  return parser.finish();
+  RecordRead read = parser.finish();
+  read.fileSize = readSoFar;
+  return read;
 }
 
 std::string recordsAsBytes(const std::vector<std::string>& records) {
@@ -80,59 +78,6 @@ std::string recordsAsBytes(const std::vector<std::string>& records) {
     bytes += "\r\n";
   }
   return bytes;
-}
-
-// A new file beside the one being replaced. Unless committed, it is removed
-// when it goes out of scope, so a failed save leaves nothing behind.
-class TempFile {
- public:
-  TempFile(int mode, unsigned& namesUsed) {
-    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-      name_ = ".lyraform-" + std::to_string(::getpid()) + "-" + std::to_string(namesUsed++) + ".tmp";
-      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (fd_ >= 0 || errno != EEXIST) break;
-    }
-    if (fd_ < 0) raiseSystemError(errno, PathRole::NewFile);
-  }
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(name_.c_str());
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  const std::string& name() const { return name_; }
-  int fd() const { return fd_; }
-
-  void writeAll(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote < 0) raiseSystemError(errno, PathRole::NewFile);
-      done += static_cast<std::size_t>(wrote);
-    }
-  }
-  void close() {
-    int result = ::close(fd_);
-    fd_ = -1;
-    if (result != 0) raiseSystemError(errno, PathRole::NewFile);
-  }
-  void commit() { committed_ = true; }
-
- private:
-  std::string name_;
-  int fd_ = -1;
-  bool committed_ = false;
-};
-
-// After a rename the directory itself holds the change; flushing it is
-// worth trying, and its failure does not undo a save that has happened.
-void flushCurrentDirectory() {
-  int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 // The spelling on disk of an existing entry of the current directory.
@@ -200,12 +145,12 @@ void PosixFileSystem::changeDirectory(const std::string& path) {
 
 RecordRead PosixFileSystem::readRecords(const std::string& name, const RecordLimits& limits) {
   requirePlainFileName(name);
-  return readRecordsOf(existingEntry(name), limits);
+  return readRecordsOf(existingEntry(name), limits, limits.mostBytes());
 }
 
 std::vector<std::string> PosixFileSystem::readDataFile(const std::string& path,
                                                        const RecordLimits& limits) {
-  return readRecordsOf(path, limits).records;
+  return readRecordsOf(path, limits, UINT64_MAX).records;
 }
 
 void PosixFileSystem::failNextWriteAt(WriteStep step, int errorNumber) {
@@ -222,30 +167,11 @@ void PosixFileSystem::failIfInjected(WriteStep step) {
 void PosixFileSystem::writeRecords(const std::string& name, const std::vector<std::string>& records) {
   requirePlainFileName(name);
   std::vector<std::string> spellings = spellingsOf(".", name);
-  const std::string target = spellings.empty() ? name : spellings.front();
-  struct stat old {};
-  const bool replacing = !spellings.empty() && ::stat(target.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) raiseSystemError(EISDIR);
-  // A file marked read-only stays as it is, although the directory would
-  // let a new file take its place.
-  if (replacing && ::access(target.c_str(), W_OK) != 0) raiseSystemError(errno);
-
-  failIfInjected(WriteStep::Create);
-  TempFile temp(0666, tempFilesMade_);
-  // The new version keeps the old one's permissions exactly (the creation
-  // mode above is narrowed by the umask). Failing that is no reason to lose
-  // the save.
-  if (replacing) (void)::fchmod(temp.fd(), old.st_mode & 07777);
-  failIfInjected(WriteStep::Write);
-  temp.writeAll(recordsAsBytes(records));
-  failIfInjected(WriteStep::Flush);
-  if (::fsync(temp.fd()) != 0) raiseSystemError(errno, PathRole::NewFile);
-  temp.close();
-  failIfInjected(WriteStep::Rename);
-  if (::rename(temp.name().c_str(), target.c_str()) != 0) raiseSystemError(errno, PathRole::NewFile);
-  temp.commit();
-  flushCurrentDirectory();
+  writeFileSafely(spellings.empty() ? name : spellings.front(), recordsAsBytes(records), tempFilesMade_,
+                  [this](WriteStep step) { failIfInjected(step); });
 }
+
+void PosixFileSystem::removeStaleTempFiles() { removeStaleTempFilesIn("."); }
 
 void PosixFileSystem::removeFile(const std::string& name) {
   requirePlainFileName(name);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/FileSystem.h"
+#include "platform/SafeWrite.h"
 
 namespace lyra {
 
@@ -20,6 +21,8 @@ class PosixFileSystem : public FileSystem {
   std::vector<std::string> readDataFile(const std::string& path, const RecordLimits& limits) override;
   void writeRecords(const std::string& name, const std::vector<std::string>& records) override;
   void removeFile(const std::string& name) override;
+  void removeStaleTempFiles() override;
+  std::string homeDirectory() const override { return homeDirectory_; }
   std::vector<DirectoryEntry> list(const std::string& pattern) override;
   long long freeBytes() override;
 
@@ -28,7 +31,7 @@ class PosixFileSystem : public FileSystem {
   // on demand. failNextWriteAt makes the next operation that reaches that
   // step fail there as if the system had reported `errorNumber`, so that
   // tests can show what such a failure leaves behind.
-  enum class WriteStep { Create, Write, Flush, Rename, Delete };
+  using WriteStep = lyra::WriteStep;
   void failNextWriteAt(WriteStep step, int errorNumber);
 
  private:

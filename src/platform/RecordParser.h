@@ -10,6 +10,7 @@
 // strange, makes memory grow without bound.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,15 +20,31 @@ namespace lyra {
 struct RecordLimits {
   std::size_t maxRecords;
   std::size_t maxRecordLength;
+
+  // The largest file that can be read within the limits: every record at
+  // the longest length, each ended by CR LF. A larger file has more records
+  // or a longer one, so it can be judged by its size without reading it.
+  std::uint64_t mostBytes() const {
+    return static_cast<std::uint64_t>(maxRecords) * (static_cast<std::uint64_t>(maxRecordLength) + 2);
+  }
 };
 
 struct RecordRead {
   std::vector<std::string> records;    // the first records, at most maxRecords
   std::size_t recordCount = 0;         // every record of the file
   std::size_t firstOverlongRecord = 0; // number (from 1) of the first record over the length limit; 0 if none
+  std::uint64_t fileSize = 0;          // bytes of the file
+  bool tooLarge = false;               // larger than the limits allow: nothing was read
+
+  static RecordRead tooLargeFile(std::uint64_t size) {
+    RecordRead read;
+    read.fileSize = size;
+    read.tooLarge = true;
+    return read;
+  }
 
   // True when the file was read whole: no record dropped, none cut.
-  bool complete() const { return firstOverlongRecord == 0 && recordCount == records.size(); }
+  bool complete() const { return !tooLarge && firstOverlongRecord == 0 && recordCount == records.size(); }
 };
 
 class RecordParser {

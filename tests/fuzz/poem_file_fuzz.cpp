@@ -5,7 +5,8 @@
 // What must hold: the reader stays within its limits and does not depend on
 // where the input was cut; a file either is refused with the poem left as it
 // was, or opens with every line showable and within the widest box, and a
-// save then writes each line's text exactly as the file held it.
+// save then writes each line's text exactly as the file held it (a line too
+// wide for the box as the lines it was split into).
 #include <unistd.h>
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 
 #include "console/VirtualConsole.h"
 #include "core/Program.h"
+#include "files/LongLines.h"
 #include "files/PoemFile.h"
 #include "files/RetrievePoem.h"
 #include "platform/PosixFileSystem.h"
@@ -131,7 +133,9 @@ void checkRetrieveAndSave(const PoemDirectory& dir, std::string_view bytes) {
   }
   check(program.settings.fileName == "ODD");
   const lyra::RecordRead read = parsed(bytes, {});
-  check(read.complete() && poem.lineCount == std::max<int>(1, static_cast<int>(read.records.size())));
+  // Lines wider than the widest box open split into lines that fit.
+  const std::vector<std::string> lines = lyra::splitLongLines(read.records, lyra::kWidestPoemText).lines;
+  check(read.complete() && poem.lineCount == std::max<int>(1, static_cast<int>(lines.size())));
   for (int k = 1; k <= poem.lineCount; ++k) {
     check(poem.lines[k].find('\0') == std::string::npos);
     check(lyra::textLengthOf(poem.lines[k]) <= lyra::kWidestPoemText);
@@ -139,8 +143,8 @@ void checkRetrieveAndSave(const PoemDirectory& dir, std::string_view bytes) {
   lyra::writePoemFile(program, "ODD");
   const lyra::RecordRead saved = parsed(dir.read("ODD.POM"), {});
   check(saved.records.size() == static_cast<std::size_t>(poem.lineCount));
-  for (std::size_t i = 0; i < read.records.size(); ++i)
-    check(withoutTrailingBlanks(saved.records[i]) == withoutTrailingBlanks(read.records[i]));
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    check(withoutTrailingBlanks(saved.records[i]) == withoutTrailingBlanks(lines[i]));
 }
 
 }  // namespace

@@ -31,8 +31,11 @@ struct HandlerState {
 };
 HandlerState handlerState;
 
-constexpr int kNotedSignals[] = {SIGHUP, SIGTERM, SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int kFatalSignals[] = {SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+// An interrupt or a quit can only come from outside (a kill, a supervisor,
+// a session manager closing): the terminal is raw, so Ctrl-C and Ctrl-\
+// typed at the keyboard are keys. Like a hang-up, they keep the poem.
+constexpr int kNotedSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 void wake() {
   const int saved = errno;
@@ -47,6 +50,8 @@ void noteSignal(int signal) {
   switch (signal) {
     case SIGHUP:
     case SIGTERM:
+    case SIGINT:
+    case SIGQUIT:
       if (handlerState.endSignal == 0) handlerState.endSignal = signal;
       break;
     case SIGWINCH: handlerState.resized = 1; break;

@@ -2,7 +2,7 @@
 // The signals that concern a program on a terminal. The handlers only note
 // that a signal came and wake the input wait through a pipe; the program
 // does the work when it next waits for input. Signals that end the process
-// at once (a crash, an interrupt sent from outside) put the terminal back
+// at once (a crash) put the terminal back
 // first, from a restore text prepared in advance.
 
 #include <string>
@@ -12,7 +12,7 @@ struct termios;
 namespace lyra {
 
 struct TakenSignals {
-  int endSignal = 0;     // SIGHUP or SIGTERM: save and end
+  int endSignal = 0;     // SIGHUP, SIGTERM, SIGINT or SIGQUIT: save and end
   bool resized = false;  // SIGWINCH
   bool stopAsked = false;  // SIGTSTP from outside
   bool continued = false;  // SIGCONT
