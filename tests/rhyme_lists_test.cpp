@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "rhyme/RhymeList.h"
+
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,8 +98,9 @@ TEST_P(ShippedRhymeList, FitsTheFindersTablesAndScreen) {
 }
 
 TEST_P(ShippedRhymeList, HeadersAndWordLinesHaveTheirForm) {
-  static const std::regex kHeader("-([A-Z]*)  as in [a-z]+");
-  static const std::regex kWordLine("[a-z]+( [a-z]+)*");
+  // Words in lower case, names with their capital (June, Spain).
+  static const std::regex kHeader("-([A-Z]*)  as in [A-Za-z][a-z]*");
+  static const std::regex kWordLine("[A-Za-z][a-z]*( [A-Za-z][a-z]*)*");
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (!line.empty() && line[0] == '-') {
@@ -133,6 +137,21 @@ TEST_P(ShippedRhymeList, HeaderExampleIsAWordOfItsGroup) {
   }
 }
 
+TEST_P(ShippedRhymeList, NoWordStandsTwiceInAGroup) {
+  std::set<std::string> inGroup;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty() && lines[i][0] == '-') {
+      inGroup.clear();
+      continue;
+    }
+    std::istringstream words(lines[i]);
+    for (std::string word; words >> word;) {
+      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_TRUE(inGroup.insert(word).second) << word << " again on line " << i + 1;
+    }
+  }
+}
+
 TEST_P(ShippedRhymeList, IsCopiedBesideTheProgram) {
   EXPECT_EQ(readBytes(std::string(LYRAFORM_BUILD_DATA_DIR) + "/" + GetParam()), bytes);
 }
@@ -143,6 +162,48 @@ INSTANTIATE_TEST_SUITE_P(AllSoundsAndTypes, ShippedRhymeList, ::testing::ValuesI
                            name[name.find('.')] = '_';
                            return name;
                          });
+
+// The rhymes a writer reaches for first, found as the finder finds them:
+// the file of the sound and type, then the group of the typed letters.
+TEST(ShippedRhymeLists, TheFinderFindsTheRhymesPoetsReachForFirst) {
+  struct Case {
+    const char* file;
+    const char* typed;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"I.1", "t", {"night", "midnight"}},     {"EH.2", "mbr", {"remember", "December"}},
+      {"OO.1", "n", {"moon", "June"}},         {"OO.1", "n", {"moon", "honeymoon"}},
+      {"A.1", "n", {"rain", "Spain"}},         {"I.1", "m", {"time", "lifetime"}},
+      {"I.1", "t", {"night", "appetite"}},     {"I.1", "r", {"fire", "desire"}},
+      {"E.1", "", {"tea", "see"}},             {"A.1", "", {"day", "holiday"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.typed + ": " + c.words[0] + " " + c.words[1]);
+    std::string bytes = readBytes(std::string(LYRAFORM_SOURCE_DIR) + "/data/" + c.file);
+    std::vector<std::string> records;
+    for (size_t start = 0; start < bytes.size();) {
+      size_t end = bytes.find("\r\n", start);
+      records.push_back(bytes.substr(start, end - start));
+      start = end + 2;
+    }
+    std::vector<std::string> found = findGroup(readRhymeList(records), searchPattern(c.typed));
+    std::string shown = " ";
+    for (const std::string& line : found) shown += line + " ";
+    for (const std::string& word : c.words) EXPECT_NE(shown.find(" " + word + " "), std::string::npos) << word;
+  }
+}
+
+// Abbreviations, Roman numerals and letter names are no words to rhyme with.
+TEST(ShippedRhymeLists, HoldNoAbbreviationsNumeralsOrLetterNames) {
+  for (const std::string& name : allFileNames()) {
+    std::string text = " " + readBytes(std::string(LYRAFORM_SOURCE_DIR) + "/data/" + name) + " ";
+    for (char& c : text)
+      if (c == '\r' || c == '\n') c = ' ';
+    for (const char* junk : {"sri", "lxi", "sci", "vi", "xi", "ii", "iii", "xiv", "etc", "approx", "Sept", "Dec"})
+      EXPECT_EQ(text.find(std::string(" ") + junk + " "), std::string::npos) << junk << " in " << name;
+  }
+}
 
 }  // namespace
 }  // namespace lyra

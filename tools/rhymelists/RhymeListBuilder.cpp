@@ -2,24 +2,42 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 #include <tuple>
 
 namespace lyra::rhymelists {
 namespace {
 
-// The entries of a word list (one a line) made of the letters a..z only:
-// no proper names, no possessives, no accented spellings.
-std::vector<std::string> plainWordsOf(const std::string& text) {
-  std::vector<std::string> words;
+std::string lowerCase(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+// Words in lower case (moon) and names with one capital (June); no
+// acronyms, possessives or accented spellings.
+bool hasListableSpelling(const std::string& word) {
+  if (word.empty()) return false;
+  auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  bool firstFits = lower(word[0]) || (word[0] >= 'A' && word[0] <= 'Z');
+  return firstFits && std::all_of(word.begin() + 1, word.end(), lower);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
   std::istringstream in(text);
-  std::string word;
-  while (std::getline(in, word)) {
-    if (!word.empty() && word.back() == '\r') word.pop_back();
-    if (word.empty()) continue;
-    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
-    words.push_back(word);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
   }
+  return lines;
+}
+
+std::vector<std::string> listableWordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  for (std::string& word : linesOf(text))
+    if (hasListableSpelling(word)) words.push_back(std::move(word));
   return words;
 }
 
@@ -122,8 +140,8 @@ std::vector<std::string> looseSounds(const std::vector<std::string>& phones) {
 bool soundsLikeStem(const std::string& word, const std::string& stem, bool yToI,
                     const Pronunciations& dictionary, const CommonnessRanks& ranks) {
   if (stem.size() < 3 || ranks.count(stem) == 0) return false;
-  auto wordFound = dictionary.find(word);
-  auto stemFound = dictionary.find(stem);
+  auto wordFound = dictionary.find(lowerCase(word));
+  auto stemFound = dictionary.find(lowerCase(stem));
   if (wordFound == dictionary.end() || stemFound == dictionary.end()) return false;
   for (const auto& stemPhones : stemFound->second) {
     std::vector<std::string> front = looseSounds(stemPhones);
@@ -197,7 +215,7 @@ int familySize(const std::string& word, const std::vector<std::string>& phones,
   int count = 0;
   for (auto it = ranks.upper_bound(word);
        it != ranks.end() && it->first.compare(0, word.size(), word) == 0; ++it) {
-    auto other = dictionary.find(it->first);
+    auto other = dictionary.find(lowerCase(it->first));
     if (other == dictionary.end()) continue;
     bool related = false;
     for (const auto& otherPhones : other->second) {
@@ -225,7 +243,7 @@ struct RankedWord {
   std::string word;
   int level;        // of the finer-graded list; kUnlistedLevel when absent
   // Heard in this rhyme only by a later pronunciation of the dictionary,
-  // which lists the usual one first (nice as the town, in E, after peace).
+  // which lists the usual one first (either as "eye-ther", after "ee-ther").
   bool alternate;
   int rank;         // band of the allowed-word lists
   bool derived;
@@ -239,6 +257,9 @@ struct RankedWord {
     int w = levelWeight(level) * kBandFactors[std::min(rank, 2)];
     return derived ? w / 2 : w;
   }
+  // What keeping the word in the lists is worth: above all whether it is
+  // one of the commonest words, then how common it is.
+  long coverageValue() const { return (rank == 0 ? 1L << 16 : 0) + weight(); }
   bool operator<(const RankedWord& o) const {
     return std::make_tuple(level, alternate, rank, derived, word.size(), -family, word) <
            std::make_tuple(o.level, o.alternate, o.rank, o.derived, o.word.size(), -o.family, o.word);
@@ -247,25 +268,32 @@ struct RankedWord {
 
 struct WordLine {
   std::string text;
-  int value = 0;
+  long value = 0;
   std::vector<RankedWord> words;
+};
+
+// The lines of one rhyme class in a group, commonest words first.
+struct ClassLines {
+  std::string letters;  // of the rhyme itself, before its group was joined to a shorter one
+  long value = 0;
+  std::vector<WordLine> lines;
+  int kept = 0;  // how many of the lines the file has room for
 };
 
 struct Group {
   std::string letters;
-  std::vector<WordLine> lines;
-  long value() const {
-    long sum = 0;
-    for (const auto& l : lines) sum += l.value;
-    return sum;
-  }
+  std::vector<ClassLines> classes;
+  int keptLines = 0;
 };
 
-// How well a word stands for its group in the header: words of two letters
-// and words heard in the group only by a later pronunciation (nice, in E as
-// the town) are passed over when another word will do.
-int exampleFitness(const RankedWord& w) {
-  return (isUnfitExample(w.word) ? 0 : 4) + (w.word.size() > 2 ? 2 : 0) + (w.alternate ? 0 : 1);
+// How well a word stands for its group in the header: names, words whose
+// rhyme has more letters than the group (of a longer group joined to it),
+// words of two letters and words heard in the group only by a later
+// pronunciation are passed over, in that order, when another will do.
+int exampleFitness(const RankedWord& w, bool ownLetters) {
+  bool name = std::isupper(static_cast<unsigned char>(w.word[0])) != 0;
+  return (isUnfitExample(w.word) ? 0 : 16) + (name ? 0 : 8) + (ownLetters ? 4 : 0) +
+         (w.word.size() > 2 ? 2 : 0) + (w.alternate ? 0 : 1);
 }
 
 // The commonest fit word of the whole group, not only of its first line:
@@ -274,11 +302,176 @@ int exampleFitness(const RankedWord& w) {
 // line wins, so the example is one the writer sees near the header.
 std::string headerExample(const Group& group) {
   const RankedWord* best = nullptr;
-  auto key = [](const RankedWord& w) { return std::make_pair(-exampleFitness(w), w.level); };
-  for (const auto& line : group.lines)
-    for (const auto& w : line.words)
-      if (!best || key(w) < key(*best)) best = &w;
+  std::pair<int, int> bestKey;
+  for (const auto& rhyme : group.classes) {
+    for (int l = 0; l < rhyme.kept; ++l) {
+      for (const auto& w : rhyme.lines[l].words) {
+        std::pair<int, int> key{-exampleFitness(w, rhyme.letters == group.letters), w.level};
+        if (!best || key < bestKey) {
+          best = &w;
+          bestKey = key;
+        }
+      }
+    }
+  }
   return best ? best->word : std::string();
+}
+
+// Lays out the words of one class in lines of at most `width` characters.
+// A last line of a single word takes the last word of the line before, so
+// every word stands on a line with a rhyme beside it.
+std::vector<WordLine> layOutClass(const std::vector<RankedWord>& words, int width) {
+  std::vector<WordLine> lines;
+  WordLine line;
+  for (const auto& w : words) {
+    if (static_cast<int>(w.word.size()) > width) continue;
+    if (!line.words.empty() && static_cast<int>(line.text.size() + 1 + w.word.size()) > width) {
+      lines.push_back(line);
+      line = {};
+    }
+    line.text += (line.text.empty() ? "" : " ") + w.word;
+    line.value += w.coverageValue();
+    line.words.push_back(w);
+  }
+  if (line.words.size() == 1 && !lines.empty() && lines.back().words.size() > 2) {
+    WordLine& before = lines.back();
+    RankedWord moved = before.words.back();
+    before.words.pop_back();
+    before.value -= moved.coverageValue();
+    before.text.erase(before.text.size() - moved.word.size() - 1);
+    line.text = moved.word + " " + line.text;
+    line.value += moved.coverageValue();
+    line.words.insert(line.words.begin(), moved);
+  }
+  if (line.words.size() >= 2 || (!line.words.empty() && !lines.empty())) lines.push_back(line);
+  if (lines.size() == 1 && lines.front().words.size() < 2) lines.clear();
+  return lines;
+}
+
+// Chooses the lines the file keeps: one at a time, the line worth the most
+// for the room it takes, where opening a group costs its header as well.
+// A class always keeps its first lines, so its commonest words.
+void chooseLines(std::vector<Group>& groups, const ListLimits& limits) {
+  int linesUsed = 0;
+  int headersUsed = 0;
+  while (true) {
+    Group* bestGroup = nullptr;
+    ClassLines* bestClass = nullptr;
+    double bestScore = 0;
+    for (Group& group : groups) {
+      bool open = group.keptLines > 0;
+      int cost = open ? 1 : 2;
+      if (!open && headersUsed == limits.maxHeaders) continue;
+      if (linesUsed + cost > limits.maxLines || group.keptLines == limits.maxGroupLines) continue;
+      for (ClassLines& rhyme : group.classes) {
+        if (rhyme.kept == static_cast<int>(rhyme.lines.size())) continue;
+        double score = static_cast<double>(rhyme.lines[rhyme.kept].value) / cost;
+        if (score > bestScore) {
+          bestScore = score;
+          bestGroup = &group;
+          bestClass = &rhyme;
+        }
+      }
+    }
+    if (!bestGroup) return;
+    if (bestGroup->keptLines == 0) {
+      ++headersUsed;
+      ++linesUsed;
+    }
+    ++bestGroup->keptLines;
+    ++bestClass->kept;
+    ++linesUsed;
+  }
+}
+
+long valueOf(const std::set<RankedWord>& words) {
+  long value = 0;
+  for (const auto& w : words) value += w.coverageValue();
+  return value;
+}
+
+using RhymesByLetters = std::map<std::string, std::map<std::string, const std::set<RankedWord>*>>;
+
+// Decides which letter groups a file shows. Where there are more than the
+// group list holds, the least worth joins the group of the longest start
+// of its letters (-DLZ of cradles joins -DL of cradle); a join that the
+// shorter group has room for is taken first. Returns the letters of each
+// group shown with the letters of the rhymes it holds.
+std::map<std::string, std::set<std::string>> joinLetterGroups(const RhymesByLetters& rhymesByLetters,
+                                                              const ListLimits& limits) {
+  struct Size {
+    long value = 0;
+    int lines = 0;
+    std::set<std::string> members;
+  };
+  std::map<std::string, Size> groups;
+  for (const auto& [letters, rhymes] : rhymesByLetters) {
+    Size& size = groups[letters];
+    size.members.insert(letters);
+    for (const auto& [key, words] : rhymes) {
+      std::vector<RankedWord> all(words->begin(), words->end());
+      size.lines += static_cast<int>(layOutClass(all, limits.maxLineWidth).size());
+      size.value += valueOf(*words);
+    }
+    if (size.lines == 0) groups.erase(letters);
+  }
+  // The longest start of the letters that is a group; empty when none is.
+  auto parentOf = [&groups](const std::string& letters) {
+    for (size_t n = letters.size() - 1; n >= 1; --n)
+      if (groups.count(letters.substr(0, n))) return letters.substr(0, n);
+    return std::string();
+  };
+  while (static_cast<int>(groups.size()) > limits.maxHeaders) {
+    std::vector<std::pair<long, std::string>> joinable;
+    for (const auto& [letters, size] : groups)
+      if (letters.size() >= 2 && !parentOf(letters).empty()) joinable.emplace_back(size.value, letters);
+    if (joinable.empty()) break;
+    std::sort(joinable.begin(), joinable.end());
+    std::string child = joinable.front().second;
+    for (const auto& [value, letters] : joinable) {
+      if (groups[parentOf(letters)].lines + groups[letters].lines <= limits.maxGroupLines) {
+        child = letters;
+        break;
+      }
+    }
+    Size joined = std::move(groups[child]);
+    std::string parentLetters = parentOf(child);
+    groups.erase(child);
+    Size& parent = groups[parentLetters];
+    parent.value += joined.value;
+    parent.lines += joined.lines;
+    parent.members.insert(joined.members.begin(), joined.members.end());
+  }
+  std::map<std::string, std::set<std::string>> shown;
+  for (auto& [letters, size] : groups) shown[letters] = std::move(size.members);
+  return shown;
+}
+
+bool isWeakVowel(const std::string& phone) { return phone == "AH" || phone == "IH" || phone == "UH"; }
+
+std::string stripStress(std::string phone) {
+  if (!phone.empty() && std::isdigit(static_cast<unsigned char>(phone.back()))) phone.pop_back();
+  return phone;
+}
+
+// The stressed vowel of a pronunciation's main rhyme, as its class writes
+// it; empty when it has none. The vowels of cot and caught, which many
+// say alike (law as L AO or L AA), count as one: a word's readings that
+// differ only so are both its own.
+std::string mainRhymeVowel(const std::vector<std::string>& phones) {
+  auto classes = rhymeClassesOf(phones);
+  if (classes.empty()) return {};
+  const std::string& key = classes.front().key;
+  std::string vowel = key.substr(0, key.find(' '));
+  return vowel == "AO" ? "AA" : vowel;
+}
+
+// Month and weekday abbreviations that the word lists carry as names.
+bool isCalendarAbbreviation(const std::string& word) {
+  static const std::set<std::string> kShort = {"Jan", "Feb", "Mar",  "Apr",  "Jun",  "Jul",   "Aug",
+                                               "Sep", "Sept", "Oct", "Nov",  "Dec",  "Mon",   "Tue",
+                                               "Tues", "Wed", "Thu", "Thur", "Thurs", "Fri", "Sat", "Sun"};
+  return kShort.count(word) > 0;
 }
 
 }  // namespace
@@ -287,6 +480,15 @@ const std::vector<std::string>& vowelSoundCodes() {
   static const std::vector<std::string> kCodes = {"A",  "AH", "AT", "E",  "EH", "I",  "IT", "O",
                                                   "OB", "OO", "OY", "OW", "U",  "UP", "UR"};
   return kCodes;
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  text = bytes.str();
+  return true;
 }
 
 Pronunciations parseDictionary(const std::string& text) {
@@ -316,114 +518,233 @@ Pronunciations parseDictionary(const std::string& text) {
 }
 
 void addWordList(CommonnessRanks& ranks, const std::string& text, int rank) {
-  for (const std::string& word : plainWordsOf(text)) ranks.emplace(word, rank);  // keeps an earlier, commoner rank
+  for (const std::string& word : listableWordsOf(text)) ranks.emplace(word, rank);  // keeps an earlier, commoner rank
 }
 
 void addLevelList(CommonnessLevels& levels, const std::string& text, int level) {
-  for (const std::string& word : plainWordsOf(text)) {
+  for (const std::string& word : listableWordsOf(text)) {
     auto [it, added] = levels.emplace(word, level);
     if (!added) it->second = std::min(it->second, level);
   }
 }
 
-std::optional<RhymeEntry> analysePronunciation(const std::string& word,
-                                               const std::vector<std::string>& phones) {
+void addAbbreviationList(std::set<std::string>& abbreviations, const std::string& text) {
+  for (std::string& entry : linesOf(text)) abbreviations.insert(std::move(entry));
+}
+
+std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones) {
   std::vector<std::string> base;
-  int stressed = -1;
-  int vowelsBefore = 0;
-  int vowelCount = 0;
+  std::vector<size_t> vowels;
+  int primary = -1;
   for (const std::string& phone : phones) {
-    std::string b = phone;
-    char stress = 0;
-    if (!b.empty() && std::isdigit(static_cast<unsigned char>(b.back()))) {
-      stress = b.back();
-      b.pop_back();
-    }
+    std::string b = stripStress(phone);
     if (isVowelPhone(b)) {
-      if (stress == '1') {
-        stressed = static_cast<int>(base.size());
-        vowelsBefore = vowelCount;
-      }
-      ++vowelCount;
+      if (phone.back() == '1') primary = static_cast<int>(vowels.size());
+      vowels.push_back(base.size());
     }
     base.push_back(b);
   }
-  if (stressed < 0) return std::nullopt;
+  if (primary < 0) return {};
 
-  std::vector<std::string> tail(base.begin() + stressed + 1, base.end());
-  int vowelsAfter = static_cast<int>(std::count_if(tail.begin(), tail.end(), isVowelPhone));
-  if (vowelsAfter > 2) return std::nullopt;
+  std::vector<int> starts = {primary};
+  int last = static_cast<int>(vowels.size()) - 1;
+  if (last > primary && phones[vowels[last]].back() == '2') starts.push_back(last);
 
-  RhymeEntry entry;
-  entry.rhymeType = vowelsAfter + 1;
-  entry.groupLetters = groupLettersOf(tail);
-  if (entry.groupLetters.size() > 4) return std::nullopt;  // a label holds at most 4 letters
-
-  // Which file a writer opens for the stressed vowel. The plain mapping:
-  // EY A (day), AA AH (father) or OB (bother) by its spelling, AE AT (cat),
-  // IY E (see), EH EH (bed), AY I (time), IH IT (sit), OW O (go), AO OB
-  // (law, long), UW OO (moon), OY OY (boy), AW OW (now), UH U (put),
-  // AH UP (up, love), ER UR (bird). Before an r the dictionary's vowels are
-  // not what a writer hears, and these change:
-  // - AO or OW before r (more, door, for, story, morning) goes to O: the
-  //   vowel of "more" is heard as the o of go, not the short o of job, and
-  //   the dictionary writes it AO where "go" has OW, so both are one sound.
-  // - IH or IY before r is one sound, written IH in near but IY in here (or
-  //   here and near would not rhyme). Where the r ends the word or a
-  //   consonant follows (near, here, fears, beard) it is the "ear" vowel,
-  //   heard with see: E. Before r and a vowel the dictionary has IH for
-  //   both weary and mirror; it goes by spelling like AA: E when spelled
-  //   with an e (weary, cheery, hero), IT when spelled with an i or y
-  //   (mirror, spirit, lyric).
-  // - UH or UW before r (poor, tour, sure, cure) is one sound written two
-  //   ways in the dictionary (poor UW, tour UH); it goes to both U and OO,
-  //   since some writers hear the u of put and others the oo of moon.
-  // - EH before r (care, fair, there, very, fairy) stays in EH and also goes
-  //   to A when spelled with an a (care, bear, fairy): a writer looking for
-  //   care thinks of the a of day, one looking for there of the e of bed.
-  const std::string& vowel = base[stressed];
-  bool beforeR = !tail.empty() && tail[0] == "R";
-  bool rEndsSyllable = beforeR && (tail.size() == 1 || !isVowelPhone(tail[1]));
-  std::string keyVowel = vowel;
-  if (vowel == "AA") {
-    if (spelledWith(word, vowelsBefore, 'a', 'o')) entry.sounds.insert("AH");
-    if (spelledWith(word, vowelsBefore, 'o', 'a')) entry.sounds.insert("OB");
-    if (entry.sounds.empty()) entry.sounds.insert("AH");
-  } else if ((vowel == "AO" || vowel == "OW") && beforeR) {
-    keyVowel = "AO";
-    entry.sounds.insert("O");
-  } else if ((vowel == "IH" || vowel == "IY") && beforeR) {
-    keyVowel = "IY";
-    std::string run = spelledVowel(word, vowelsBefore);
-    bool withE = run.find('e') != std::string::npos;
-    bool withI = run.find_first_of("iy") != std::string::npos;
-    if (rEndsSyllable || withE || (!withI && vowel == "IY")) entry.sounds.insert("E");
-    if (!rEndsSyllable && (withI || (!withE && vowel == "IH"))) entry.sounds.insert("IT");
-  } else if ((vowel == "UH" || vowel == "UW") && beforeR) {
-    keyVowel = "UH";
-    entry.sounds.insert("U");
-    entry.sounds.insert("OO");
-  } else if (vowel == "EH") {
-    entry.sounds.insert("EH");
-    if (beforeR && spelledWith(word, vowelsBefore, 'a', '\0')) entry.sounds.insert("A");
-  } else {
-    static const std::map<std::string, std::string> kPlain = {
-        {"EY", "A"}, {"AE", "AT"}, {"IY", "E"}, {"AY", "I"}, {"IH", "IT"},
-        {"OW", "O"}, {"AO", "OB"}, {"UW", "OO"}, {"OY", "OY"}, {"AW", "OW"},
-        {"UH", "U"}, {"AH", "UP"}, {"ER", "UR"}};
-    entry.sounds.insert(kPlain.at(vowel));
+  std::vector<RhymeClass> classes;
+  for (int start : starts) {
+    size_t at = vowels[start];
+    std::string vowel = base[at];
+    std::vector<std::string> tail(base.begin() + at + 1, base.end());
+    // The r-coloured vowels, one sound each: fire is "AY R" whether the
+    // dictionary writes it F AY1 ER0 or F AY1 R, and near (IH R) rhymes
+    // with here (IY R), poor (UW R) with tour (UH R), more (AO R) with
+    // boar (OW R), care (EH R) with Ayr (EY R).
+    if ((vowel == "AY" || vowel == "AW") && !tail.empty() && tail[0] == "ER") tail[0] = "R";
+    if (!tail.empty() && tail[0] == "R") {
+      static const std::map<std::string, std::string> kBeforeR = {
+          {"IH", "IY"}, {"UW", "UH"}, {"OW", "AO"}, {"EY", "EH"}};
+      auto same = kBeforeR.find(vowel);
+      if (same != kBeforeR.end()) vowel = same->second;
+    }
+    int vowelsAfter = static_cast<int>(std::count_if(tail.begin(), tail.end(), isVowelPhone));
+    if (vowelsAfter > 2) continue;
+    RhymeClass rhyme;
+    rhyme.rhymeType = vowelsAfter + 1;
+    rhyme.key = vowel;
+    for (const std::string& phone : tail) rhyme.key += " " + (isWeakVowel(phone) ? std::string("@") : phone);
+    rhyme.vowelPhone = at;
+    rhyme.vowelsBefore = start;
+    classes.push_back(std::move(rhyme));
   }
+  return classes;
+}
 
-  entry.rhymeKey = keyVowel;
-  for (const std::string& phone : tail) entry.rhymeKey += " " + phone;
-  return entry;
+bool spellsLetters(const std::string& word, const std::vector<std::string>& phones) {
+  static const std::map<char, std::vector<std::vector<std::string>>> kNames = {
+      {'a', {{"EY"}}},        {'b', {{"B", "IY"}}},     {'c', {{"S", "IY"}}},
+      {'d', {{"D", "IY"}}},   {'e', {{"IY"}}},          {'f', {{"EH", "F"}}},
+      {'g', {{"JH", "IY"}}},  {'h', {{"EY", "CH"}}},    {'i', {{"AY"}}},
+      {'j', {{"JH", "EY"}}},  {'k', {{"K", "EY"}}},     {'l', {{"EH", "L"}}},
+      {'m', {{"EH", "M"}}},   {'n', {{"EH", "N"}}},     {'o', {{"OW"}}},
+      {'p', {{"P", "IY"}}},   {'q', {{"K", "Y", "UW"}}}, {'r', {{"AA", "R"}}},
+      {'s', {{"EH", "S"}}},   {'t', {{"T", "IY"}}},     {'u', {{"Y", "UW"}}},
+      {'v', {{"V", "IY"}}},   {'w', {{"D", "AH", "B", "AH", "L", "Y", "UW"}, {"D", "AH", "B", "AH", "Y", "UW"}}},
+      {'x', {{"EH", "K", "S"}}}, {'y', {{"W", "AY"}}}, {'z', {{"Z", "IY"}, {"Z", "EH", "D"}}}};
+  std::string letters = lowerCase(word);
+  std::vector<std::string> sounds;
+  for (const std::string& phone : phones) sounds.push_back(stripStress(phone));
+  // reachable[j]: the letters so far can be spelled by the first j sounds.
+  std::vector<bool> reachable(sounds.size() + 1, false);
+  reachable[0] = true;
+  for (char letter : letters) {
+    auto names = kNames.find(letter);
+    if (names == kNames.end()) return false;
+    std::vector<bool> next(sounds.size() + 1, false);
+    for (size_t j = 0; j <= sounds.size(); ++j) {
+      if (!reachable[j]) continue;
+      for (const auto& name : names->second)
+        if (j + name.size() <= sounds.size() && std::equal(name.begin(), name.end(), sounds.begin() + j))
+          next[j + name.size()] = true;
+    }
+    reachable = std::move(next);
+  }
+  return !letters.empty() && reachable[sounds.size()];
+}
+
+bool isRomanNumeral(const std::string& word) {
+  static const std::pair<int, const char*> kDigits[] = {{100, "c"}, {90, "xc"}, {50, "l"}, {40, "xl"},
+                                                        {10, "x"},  {9, "ix"},  {5, "v"},  {4, "iv"},
+                                                        {1, "i"}};
+  if (word.empty() || word.find_first_not_of("ivxlc") != std::string::npos) return false;
+  // Read it as a numeral, then write that number again: only the usual
+  // spelling of a number comes back unchanged.
+  int value = 0;
+  std::string rest = word;
+  for (const auto& [worth, digits] : kDigits) {
+    std::string d = digits;
+    while (rest.compare(0, d.size(), d) == 0) {
+      value += worth;
+      rest.erase(0, d.size());
+    }
+  }
+  if (!rest.empty() || value == 0) return false;
+  std::string written;
+  for (const auto& [worth, digits] : kDigits)
+    for (; value >= worth; value -= worth) written += digits;
+  return written == word;
+}
+
+bool isListableWord(const std::string& word, const WordSources& sources) {
+  auto ranked = sources.ranks.find(word);
+  if (ranked == sources.ranks.end()) return false;
+  int rank = ranked->second;
+  std::string lower = lowerCase(word);
+  // Single letters are read as letter names (a as "ay", m as "em"); very
+  // short entries of the rarer lists are mostly abbreviations (dk, ne),
+  // and a word needs a vowel letter.
+  if (word.size() == 1) return false;
+  if (word.size() == 2 && rank > 0) return false;
+  if (lower.find_first_of("aeiouy") == std::string::npos) return false;
+  if (isSlur(lower) || isRomanNumeral(lower) || isCalendarAbbreviation(word)) return false;
+  return rank == 0 || sources.abbreviations.count(word) == 0;
+}
+
+std::vector<Reading> readingsOf(const std::string& word, const Pronunciations& dictionary,
+                                const CommonnessRanks& ranks) {
+  std::string lower = lowerCase(word);
+  auto found = dictionary.find(lower);
+  if (found == dictionary.end()) return {};
+  std::vector<const std::vector<std::string>*> spoken;
+  for (const auto& phones : found->second)
+    if (!spellsLetters(lower, phones)) spoken.push_back(&phones);
+  if (spoken.empty()) return {};
+
+  bool name = word[0] != lower[0];
+  std::string twin = name ? lower : std::string(1, static_cast<char>(std::toupper(lower[0]))) + lower.substr(1);
+  bool twinListed = ranks.count(twin) > 0;
+  std::string usualVowel = mainRhymeVowel(*spoken.front());
+
+  std::vector<Reading> readings;
+  for (size_t p = 0; p < spoken.size(); ++p) {
+    bool usual = p == 0 || mainRhymeVowel(*spoken[p]) == usualVowel;
+    bool keep = name ? (twinListed ? !usual : p == 0) : (!twinListed || usual);
+    if (keep) readings.push_back({*spoken[p], !name && p > 0});
+  }
+  return readings;
+}
+
+std::vector<RhymeEntry> analysePronunciation(const std::string& word,
+                                             const std::vector<std::string>& phones) {
+  std::vector<std::string> base;
+  for (const std::string& phone : phones) base.push_back(stripStress(phone));
+  std::string spelling = lowerCase(word);
+
+  std::vector<RhymeEntry> entries;
+  for (const RhymeClass& rhyme : rhymeClassesOf(phones)) {
+    std::vector<std::string> tail(base.begin() + rhyme.vowelPhone + 1, base.end());
+    RhymeEntry entry;
+    entry.rhymeType = rhyme.rhymeType;
+    entry.rhymeKey = rhyme.key;
+    entry.groupLetters = groupLettersOf(tail);
+    if (entry.groupLetters.size() > 4) continue;  // a label holds at most 4 letters
+
+    // Which file a writer opens for the stressed vowel. The plain mapping:
+    // EY A (day), AA AH (father) or OB (bother) by its spelling, AE AT (cat),
+    // IY E (see), EH EH (bed), AY I (time), IH IT (sit), OW O (go), AO OB
+    // (law, long), UW OO (moon), OY OY (boy), AW OW (now), UH U (put),
+    // AH UP (up, love), ER UR (bird). Before an r the dictionary's vowels are
+    // not what a writer hears, and these change:
+    // - AO or OW before r (more, door, for, story, morning) goes to O: the
+    //   vowel of "more" is heard as the o of go, not the short o of job.
+    // - IH or IY before r is the "ear" vowel where the r ends the word or a
+    //   consonant follows (near, here, fears, beard), heard with see: E.
+    //   Before r and a vowel the dictionary has IH for both weary and
+    //   mirror; it goes by spelling like AA: E when spelled with an e
+    //   (weary, cheery, hero), IT when spelled with an i or y (mirror,
+    //   spirit, lyric).
+    // - UH or UW before r (poor, tour, sure, cure) goes to both U and OO,
+    //   since some writers hear the u of put and others the oo of moon.
+    // - EH before r (care, fair, there, very, fairy) stays in EH and also goes
+    //   to A when spelled with an a (care, bear, fairy): a writer looking for
+    //   care thinks of the a of day, one looking for there of the e of bed.
+    const std::string& vowel = base[rhyme.vowelPhone];
+    int vowelsBefore = rhyme.vowelsBefore;
+    bool beforeR = !tail.empty() && tail[0] == "R";
+    bool rEndsSyllable = beforeR && (tail.size() == 1 || !isVowelPhone(tail[1]));
+    if (vowel == "AA") {
+      if (spelledWith(spelling, vowelsBefore, 'a', 'o')) entry.sounds.insert("AH");
+      if (spelledWith(spelling, vowelsBefore, 'o', 'a')) entry.sounds.insert("OB");
+      if (entry.sounds.empty()) entry.sounds.insert("AH");
+    } else if ((vowel == "AO" || vowel == "OW") && beforeR) {
+      entry.sounds.insert("O");
+    } else if ((vowel == "IH" || vowel == "IY") && beforeR) {
+      std::string run = spelledVowel(spelling, vowelsBefore);
+      bool withE = run.find('e') != std::string::npos;
+      bool withI = run.find_first_of("iy") != std::string::npos;
+      if (rEndsSyllable || withE || (!withI && vowel == "IY")) entry.sounds.insert("E");
+      if (!rEndsSyllable && (withI || (!withE && vowel == "IH"))) entry.sounds.insert("IT");
+    } else if ((vowel == "UH" || vowel == "UW") && beforeR) {
+      entry.sounds.insert("U");
+      entry.sounds.insert("OO");
+    } else if (vowel == "EH" || (vowel == "EY" && beforeR)) {
+      entry.sounds.insert("EH");
+      if (beforeR && spelledWith(spelling, vowelsBefore, 'a', '\0')) entry.sounds.insert("A");
+    } else {
+      static const std::map<std::string, std::string> kPlain = {
+          {"EY", "A"}, {"AE", "AT"}, {"IY", "E"}, {"AY", "I"}, {"IH", "IT"},
+          {"OW", "O"}, {"AO", "OB"}, {"UW", "OO"}, {"OY", "OY"}, {"AW", "OW"},
+          {"UH", "U"}, {"AH", "UP"}, {"ER", "UR"}};
+      entry.sounds.insert(kPlain.at(vowel));
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
 }
 
 std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciations& dictionary,
-                                                                 const CommonnessRanks& ranks,
-                                                                 const CommonnessLevels& levels,
+                                                                 const WordSources& sources,
                                                                  const ListLimits& limits) {
-  // A rhyme (type and sounds) with its words and every file its words go
+  // A rhyme (type and class) with its words and every file its words go
   // to: a rhyme whose words spell the vowel two ways (father, bother) is
   // listed in both files, with all its words.
   struct Rhyme {
@@ -432,99 +753,104 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     std::set<RankedWord> words;
   };
   std::map<std::pair<int, std::string>, Rhyme> rhymes;
-  for (const auto& [word, rank] : ranks) {
-    // Single letters are read as letter names (a as "ay", m as "em"); very
-    // short entries of the rarer lists are mostly abbreviations (dk, ne),
-    // and a word needs a vowel letter.
-    if (word.size() == 1) continue;
-    if (word.size() == 2 && rank > 0) continue;
-    if (word.find_first_of("aeiouy") == std::string::npos) continue;
-    if (isSlur(word)) continue;
-    auto found = dictionary.find(word);
-    if (found == dictionary.end()) continue;
-    bool derived = isDerivedForm(word, dictionary, ranks);
-    auto listed = levels.find(word);
-    int level = listed == levels.end() ? kUnlistedLevel : listed->second;
+  for (const auto& [word, rank] : sources.ranks) {
+    if (!isListableWord(word, sources)) continue;
+    std::vector<Reading> readings = readingsOf(word, dictionary, sources.ranks);
+    if (readings.empty()) continue;
+    bool derived = isDerivedForm(word, dictionary, sources.ranks);
+    auto listed = sources.levels.find(word);
+    int level = listed == sources.levels.end() ? kUnlistedLevel : listed->second;
     std::set<std::pair<int, std::string>> rhymesOfWord;
-    for (size_t p = 0; p < found->second.size(); ++p) {
-      auto entry = analysePronunciation(word, found->second[p]);
-      if (!entry) continue;
-      // Pronunciations that differ only before the stressed vowel give the
-      // same rhyme; the word goes in once, as its first such pronunciation.
-      std::pair<int, std::string> typeAndKey{entry->rhymeType, entry->rhymeKey};
-      if (!rhymesOfWord.insert(typeAndKey).second) continue;
-      Rhyme& rhyme = rhymes[typeAndKey];
-      rhyme.letters = entry->groupLetters;
-      rhyme.sounds.insert(entry->sounds.begin(), entry->sounds.end());
-      int family = familySize(word, found->second[p], dictionary, ranks);
-      rhyme.words.insert({word, level, p > 0, rank, derived, family});
+    for (const Reading& reading : readings) {
+      for (const RhymeEntry& entry : analysePronunciation(word, reading.phones)) {
+        // Readings that differ only before the rhyme, or only in a weak
+        // vowel, give the same rhyme; the word goes in once, as the first.
+        std::pair<int, std::string> typeAndKey{entry.rhymeType, entry.rhymeKey};
+        if (!rhymesOfWord.insert(typeAndKey).second) continue;
+        Rhyme& rhyme = rhymes[typeAndKey];
+        rhyme.letters = entry.groupLetters;
+        rhyme.sounds.insert(entry.sounds.begin(), entry.sounds.end());
+        int family = familySize(word, reading.phones, dictionary, sources.ranks);
+        rhyme.words.insert({word, level, reading.alternate, rank, derived, family});
+      }
     }
   }
 
   // file -> group letters -> rhyme key -> words
-  std::map<std::string, std::map<std::string, std::map<std::string, std::set<RankedWord>>>> files;
+  std::map<std::string, std::map<std::string, std::map<std::string, const std::set<RankedWord>*>>> files;
   for (const std::string& code : vowelSoundCodes())
     for (int type = 1; type <= 3; ++type) files[code + "." + std::to_string(type)];
   for (const auto& [typeAndKey, rhyme] : rhymes)
     for (const std::string& sound : rhyme.sounds)
-      files[sound + "." + std::to_string(typeAndKey.first)][rhyme.letters][typeAndKey.second] = rhyme.words;
+      files[sound + "." + std::to_string(typeAndKey.first)][rhyme.letters][typeAndKey.second] = &rhyme.words;
 
   std::map<std::string, std::vector<std::string>> result;
-  for (const auto& [fileName, groupsByLetters] : files) {
-    std::vector<Group> groups;
-    for (const auto& [letters, groupRhymes] : groupsByLetters) {
-      // A rhyme is worth what its words are worth; a word that rhymes with
-      // nothing else is left out.
-      std::vector<std::pair<long, std::vector<RankedWord>>> ordered;
-      for (const auto& [key, words] : groupRhymes) {
-        if (words.size() < 2) continue;
-        long value = 0;
-        for (const auto& w : words) value += w.weight();
-        ordered.emplace_back(value, std::vector<RankedWord>(words.begin(), words.end()));
-      }
-      std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first > b.first;
-        return a.second.front() < b.second.front();
-      });
-      Group group{letters, {}};
-      for (const auto& [value, words] : ordered) {
-        WordLine line;
-        for (const auto& w : words) {
-          if (static_cast<int>(w.word.size()) > limits.maxLineWidth) continue;
-          if (!line.text.empty() &&
-              static_cast<int>(line.text.size() + 1 + w.word.size()) > limits.maxLineWidth) {
-            group.lines.push_back(line);
-            line = {};
-          }
-          line.text += (line.text.empty() ? "" : " ") + w.word;
-          line.value += w.weight();
-          line.words.push_back(w);
+  for (const auto& [fileName, rhymesByLetters] : files) {
+    // letters of the group -> its rhymes, once the rarest letter groups
+    // have joined a shorter one
+    std::map<std::string, std::map<std::string, const std::set<RankedWord>*>> groupsByLetters;
+    std::map<std::string, std::string> lettersOfRhyme;
+    for (const auto& [letters, members] : joinLetterGroups(rhymesByLetters, limits)) {
+      for (const std::string& member : members) {
+        for (const auto& [key, words] : rhymesByLetters.at(member)) {
+          groupsByLetters[letters][key] = words;
+          lettersOfRhyme[key] = member;
         }
-        if (!line.text.empty()) group.lines.push_back(line);
       }
-      if (static_cast<int>(group.lines.size()) > limits.maxGroupLines)
-        group.lines.resize(limits.maxGroupLines);
-      if (!group.lines.empty()) groups.push_back(std::move(group));
     }
 
-    // The most valuable groups stay when there are more than the finder
-    // lists; then the least valuable lines go, from the ends of their
-    // groups, until the file fits.
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const Group& a, const Group& b) { return a.value() > b.value(); });
-    if (static_cast<int>(groups.size()) > limits.maxHeaders) groups.resize(limits.maxHeaders);
-    auto totalLines = [&groups] {
-      size_t n = 0;
-      for (const auto& g : groups) n += 1 + g.lines.size();
-      return n;
-    };
-    while (static_cast<int>(totalLines()) > limits.maxLines) {
-      size_t weakest = 0;
-      for (size_t g = 1; g < groups.size(); ++g)
-        if (groups[g].lines.back().value < groups[weakest].lines.back().value) weakest = g;
-      groups[weakest].lines.pop_back();
-      if (groups[weakest].lines.empty()) groups.erase(groups.begin() + weakest);
+    std::vector<Group> groups;
+    for (const auto& [letters, groupRhymes] : groupsByLetters) {
+      // A rhyme is worth what its words are worth; the worthiest comes
+      // first.
+      struct Ordered {
+        long value;
+        const std::set<RankedWord>* words;
+        std::string letters;
+      };
+      std::vector<Ordered> ordered;
+      for (const auto& [key, words] : groupRhymes) ordered.push_back({valueOf(*words), words, lettersOfRhyme[key]});
+      std::stable_sort(ordered.begin(), ordered.end(), [](const Ordered& a, const Ordered& b) {
+        if (a.value != b.value) return a.value > b.value;
+        return *a.words->begin() < *b.words->begin();
+      });
+      // A word heard in two rhymes of the group stands in one only. It
+      // goes to a rhyme that has no other partner for its own words, and
+      // otherwise to the worthiest (cost in the rhyme of accost, which
+      // would be left alone, rather than with lost and tossed).
+      std::map<std::string, int> rhymesHeardIn;
+      for (const Ordered& rhyme : ordered)
+        for (const auto& w : *rhyme.words) ++rhymesHeardIn[lowerCase(w.word)];
+      std::vector<std::vector<RankedWord>> claimed(ordered.size());
+      std::set<std::string> inGroup;
+      auto claim = [&](size_t r) {
+        for (const auto& w : *ordered[r].words)
+          if (inGroup.insert(lowerCase(w.word)).second) claimed[r].push_back(w);
+      };
+      for (size_t r = 0; r < ordered.size(); ++r) {
+        const auto& words = *ordered[r].words;
+        long own = std::count_if(words.begin(), words.end(),
+                                 [&](const RankedWord& w) { return rhymesHeardIn[lowerCase(w.word)] == 1; });
+        if (own < 2) claim(r);
+      }
+      for (size_t r = 0; r < ordered.size(); ++r) claim(r);
+
+      Group group{letters, {}, 0};
+      for (size_t r = 0; r < ordered.size(); ++r) {
+        std::sort(claimed[r].begin(), claimed[r].end());
+        ClassLines rhyme;
+        rhyme.letters = ordered[r].letters;
+        rhyme.lines = layOutClass(claimed[r], limits.maxLineWidth);
+        if (rhyme.lines.empty()) continue;  // a word that rhymes with nothing else
+        for (const auto& line : rhyme.lines) rhyme.value += line.value;
+        group.classes.push_back(std::move(rhyme));
+      }
+      if (!group.classes.empty()) groups.push_back(std::move(group));
     }
+
+    chooseLines(groups, limits);
+    groups.erase(std::remove_if(groups.begin(), groups.end(), [](const Group& g) { return g.keptLines == 0; }),
+                 groups.end());
 
     // Shorter letter groups come first: the finder takes the first line
     // that holds what the writer typed followed by two blanks, so "L" must
@@ -542,7 +868,8 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
       if (static_cast<int>(header.size() + 6 + example.size()) <= limits.maxLineWidth)
         header += "as in " + example;
       out.push_back(header);
-      for (const auto& line : group.lines) out.push_back(line.text);
+      for (const auto& rhyme : group.classes)
+        for (int l = 0; l < rhyme.kept; ++l) out.push_back(rhyme.lines[l].text);
     }
   }
   return result;

@@ -3,7 +3,6 @@
 // dictionary with stress marks and from word lists ranked by commonness.
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,11 +10,14 @@
 namespace lyra::rhymelists {
 
 // Word -> every pronunciation of it, each a list of phones such as
-// {"T", "EY1", "B", "AH0", "L"}.
+// {"T", "EY1", "B", "AH0", "L"}. Words are in lower case, as the
+// dictionary has them.
 using Pronunciations = std::map<std::string, std::vector<std::vector<std::string>>>;
 
 // Word -> commonness rank: 0 for the commonest list, 1 for the next, ...
-// These lists say which words may stand in the rhyme lists at all.
+// These lists say which words may stand in the rhyme lists at all. Words
+// keep their spelling: "moon", and names as the lists capitalise them,
+// "June".
 using CommonnessRanks = std::map<std::string, int>;
 
 // Word -> commonness level of a finer-graded general word list: a low
@@ -24,13 +26,26 @@ using CommonnessRanks = std::map<std::string, int>;
 using CommonnessLevels = std::map<std::string, int>;
 constexpr int kUnlistedLevel = 100;
 
+// Everything the generator knows about words besides their sounds.
+struct WordSources {
+  CommonnessRanks ranks;
+  CommonnessLevels levels;
+  // Entries of abbreviation lists (sec, approx, Sept): left out unless the
+  // commonest list carries them as words of their own.
+  std::set<std::string> abbreviations;
+};
+
+// Reads a whole file as it is; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& text);
+
 // Reads the dictionary as the npm package ships it: one entry a line,
 // `"word": "PH ON ES",` with further pronunciations written "word(2)".
 Pronunciations parseDictionary(const std::string& text);
 
 // Adds the words of one word list (one a line) at the given rank. Only
-// entries made of the letters a..z are taken (no proper names, no
-// possessives); a word already ranked keeps its commoner rank.
+// words in lower case (moon) and names with one capital (June) are taken:
+// no acronyms (TV), possessives or accented spellings. A word already
+// ranked keeps its commoner rank.
 void addWordList(CommonnessRanks& ranks, const std::string& text, int rank);
 
 // Adds the words of one level list (one a line), with the same filter; a
@@ -38,19 +53,71 @@ void addWordList(CommonnessRanks& ranks, const std::string& text, int rank);
 // calls.
 void addLevelList(CommonnessLevels& levels, const std::string& text, int level);
 
-// What one pronunciation of a word contributes to the rhyme lists.
+// Adds every entry of an abbreviation list (one a line).
+void addAbbreviationList(std::set<std::string>& abbreviations, const std::string& text);
+
+// The rhyme of one pronunciation, from the vowel that carries it to the
+// end of the word. Two pronunciations rhyme perfectly when their classes
+// have the same type and key.
+struct RhymeClass {
+  int rhymeType = 0;     // syllables from the stressed vowel: 1, 2 or 3
+  // The sounds that must agree, without stress marks: the stressed vowel,
+  // r-coloured vowels written one way (near and here both "IY R"), then
+  // the phones after it with the weak vowels AH, IH and UH written "@"
+  // (faded and aided both "EY D @ D").
+  std::string key;
+  size_t vowelPhone = 0;  // index of the stressed vowel in the phones
+  int vowelsBefore = 0;   // vowel sounds ahead of it
+};
+
+// The rhyme classes of one pronunciation: the one that starts at the last
+// primary-stressed vowel, and, when the word ends in a syllable with
+// secondary stress after it, the single rhyme of that syllable as well
+// (midnight rhymes with night, honeymoon with moon). Rhymes reaching
+// further back than three syllables are not among them; a pronunciation
+// without primary stress has none.
+std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones);
+
+// Whether a pronunciation only spells out the word's letters (id as
+// "AY D IY", the letters I and D).
+bool spellsLetters(const std::string& word, const std::vector<std::string>& phones);
+
+// Whether a word is a Roman numeral (vi, xi, lxi).
+bool isRomanNumeral(const std::string& word);
+
+// Whether a word of the allowed lists may stand in the rhyme lists at all:
+// not a single letter, not a rare two-letter word, not a Roman numeral or
+// abbreviation, not a slur.
+bool isListableWord(const std::string& word, const WordSources& sources);
+
+// One pronunciation under which a word is listed.
+struct Reading {
+  std::vector<std::string> phones;
+  // A later pronunciation of the dictionary, which lists the usual one
+  // first.
+  bool alternate = false;
+};
+
+// The pronunciations under which a word is listed. Spelled-out letters are
+// never listed. A name is heard as the dictionary's first pronunciation;
+// where the lists also carry the word in lower case (nice and Nice), a
+// later reading with another stressed vowel is the name's (N IY S is the
+// town) and the lower-case word keeps the rest.
+std::vector<Reading> readingsOf(const std::string& word, const Pronunciations& dictionary,
+                                const CommonnessRanks& ranks);
+
+// What one rhyme of a word contributes to the rhyme lists.
 struct RhymeEntry {
   int rhymeType = 0;            // 1 single, 2 double, 3 triple
-  std::string rhymeKey;         // the sounds from the stressed vowel on
+  std::string rhymeKey;         // the rhyme class's key
   std::string groupLetters;     // upper-case consonant letters, maybe empty
   std::set<std::string> sounds; // vowel-sound codes whose files list it
 };
 
-// Classifies one pronunciation; nothing when the word has no primary
-// stress, its stressed vowel lies further back than the third syllable from
-// the end, or its group letters are too many to show in the group list.
-std::optional<RhymeEntry> analysePronunciation(const std::string& word,
-                                               const std::vector<std::string>& phones);
+// Classifies one pronunciation: an entry for each of its rhyme classes
+// whose group letters are few enough to show in the group list.
+std::vector<RhymeEntry> analysePronunciation(const std::string& word,
+                                             const std::vector<std::string>& phones);
 
 // Limits of the finder that reads the files.
 struct ListLimits {
@@ -61,11 +128,12 @@ struct ListLimits {
 };
 
 // File name ("AH.1") -> its lines without line ends, for all 45 files.
-// Words are ordered by level first, then by rank and the guesses that
-// split a rank (plain forms before inflected ones, ...).
+// Each word line holds words of one rhyme class, commonest first; a class
+// too long for one line goes on over the next lines of its group. Where a
+// file cannot hold every group and line, those that cover the most common
+// words stay.
 std::map<std::string, std::vector<std::string>> buildRhymeLists(
-    const Pronunciations& dictionary, const CommonnessRanks& ranks,
-    const CommonnessLevels& levels, const ListLimits& limits = {});
+    const Pronunciations& dictionary, const WordSources& sources, const ListLimits& limits = {});
 
 // The 15 vowel-sound codes in the order of the vowel screen.
 const std::vector<std::string>& vowelSoundCodes();

@@ -2,35 +2,29 @@
 //
 //   lyra_rhymelists --dictionary index.js --words SMALL --words MEDIUM
 //                   --words LARGE [--level 10:FILE --level 20:FILE ...]
-//                   --out data/
+//                   [--abbreviations FILE ...] --out data/
 //
 // The --words lists say which words may appear and come commonest first;
 // each --level list gives its words that commonness level (lower is
-// commoner), which orders them. Each file is written with CR LF line ends.
+// commoner), which orders them; the --abbreviations lists name entries of
+// the word lists that are no words to rhyme with. Each file is written
+// with CR LF line ends. The figures of the coverage of the first --words
+// list are printed at the end.
 
 #include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "RhymeListBuilder.h"
+#include "RhymeListCoverage.h"
 
 namespace {
 
-bool readWhole(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
 int usage() {
   std::cerr << "usage: lyra_rhymelists --dictionary FILE --words FILE [--words FILE ...]\n"
-               "                       [--level N:FILE ...] --out DIR\n";
+               "                       [--level N:FILE ...] [--abbreviations FILE ...] --out DIR\n";
   return 2;
 }
 
@@ -51,6 +45,7 @@ int main(int argc, char** argv) {
   std::string dictionaryPath, outDir;
   std::vector<std::string> wordLists;
   std::vector<std::pair<int, std::string>> levelLists;
+  std::vector<std::string> abbreviationLists;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -63,6 +58,8 @@ int main(int argc, char** argv) {
       std::string path;
       if (!splitLevelArgument(argv[++i], level, path)) return usage();
       levelLists.emplace_back(level, path);
+    } else if (arg == "--abbreviations") {
+      abbreviationLists.push_back(argv[++i]);
     } else if (arg == "--out") {
       outDir = argv[++i];
     } else {
@@ -73,30 +70,36 @@ int main(int argc, char** argv) {
   if (outDir.back() != '/') outDir += '/';
 
   std::string text;
-  if (!readWhole(dictionaryPath, text)) {
+  if (!lyra::rhymelists::readWholeFile(dictionaryPath, text)) {
     std::cerr << "cannot read " << dictionaryPath << "\n";
     return 1;
   }
   auto dictionary = lyra::rhymelists::parseDictionary(text);
-  lyra::rhymelists::CommonnessRanks ranks;
+  lyra::rhymelists::WordSources sources;
   for (size_t rank = 0; rank < wordLists.size(); ++rank) {
-    if (!readWhole(wordLists[rank], text)) {
+    if (!lyra::rhymelists::readWholeFile(wordLists[rank], text)) {
       std::cerr << "cannot read " << wordLists[rank] << "\n";
       return 1;
     }
-    lyra::rhymelists::addWordList(ranks, text, static_cast<int>(rank));
+    lyra::rhymelists::addWordList(sources.ranks, text, static_cast<int>(rank));
   }
 
-  lyra::rhymelists::CommonnessLevels levels;
   for (const auto& [level, path] : levelLists) {
-    if (!readWhole(path, text)) {
+    if (!lyra::rhymelists::readWholeFile(path, text)) {
       std::cerr << "cannot read " << path << "\n";
       return 1;
     }
-    lyra::rhymelists::addLevelList(levels, text, level);
+    lyra::rhymelists::addLevelList(sources.levels, text, level);
+  }
+  for (const auto& path : abbreviationLists) {
+    if (!lyra::rhymelists::readWholeFile(path, text)) {
+      std::cerr << "cannot read " << path << "\n";
+      return 1;
+    }
+    lyra::rhymelists::addAbbreviationList(sources.abbreviations, text);
   }
 
-  auto files = lyra::rhymelists::buildRhymeLists(dictionary, ranks, levels);
+  auto files = lyra::rhymelists::buildRhymeLists(dictionary, sources);
   for (const auto& [name, lines] : files) {
     std::ofstream out(outDir + name, std::ios::binary | std::ios::trunc);
     for (const auto& line : lines) out << line << "\r\n";
@@ -108,5 +111,6 @@ int main(int argc, char** argv) {
     for (const auto& line : lines) headers += !line.empty() && line[0] == '-';
     std::cout << name << ": " << lines.size() << " lines, " << headers << " groups\n";
   }
+  std::cout << lyra::rhymelists::describeCoverage(lyra::rhymelists::measureCoverage(files, dictionary, sources));
   return 0;
 }

@@ -24,20 +24,29 @@ if ! [ -f "$dictionary" ]; then
 fi
 
 # Each level has the words shared by every English spelling and the
-# American spellings (color, analog); not every level has both files.
+# American spellings (color, analog), and the capitalised words and names
+# (June, Spain); not every level has every file.
 level_args=()
 for level in "${levels[@]}"; do
-  for list in "$graded/english-words.$level" "$graded/american-words.$level"; do
-    [ -f "$list" ] && level_args+=(--level "$level:$list")
+  for kind in words upper proper-names; do
+    for list in "$graded/english-$kind.$level" "$graded/american-$kind.$level"; do
+      [ -f "$list" ] && level_args+=(--level "$level:$list")
+    done
   done
+done
+# Entries of the word lists that are abbreviations (sec, Sept), not words.
+abbreviation_args=()
+for list in "$graded"/english-abbreviations.* "$graded"/american-abbreviations.*; do
+  [ -f "$list" ] && abbreviation_args+=(--abbreviations "$list")
 done
 
 cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$repo/build" --target lyra_rhymelists -j"$(nproc)"
+cmake --build "$repo/build" --target lyra_rhymelists -j"${LYRAFORM_BUILD_JOBS:-$(nproc)}"
 "$repo/build/tools/rhymelists/lyra_rhymelists" \
   --dictionary "$dictionary" \
   --words /usr/share/dict/american-english-small \
   --words /usr/share/dict/american-english \
   --words /usr/share/dict/american-english-large \
   "${level_args[@]}" \
+  "${abbreviation_args[@]}" \
   --out "$repo/data"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "RhymeListBuilder.h"
+#include "RhymeListCoverage.h"
 
 namespace lyra::rhymelists {
 namespace {
@@ -54,9 +56,15 @@ const char* kFixtureWords =
     "ride\nrob\nsad\nslenderly\nstable\ntable\ntenderly\nthe\nunique\nParis\n";
 
 std::map<std::string, std::vector<std::string>> buildFixture() {
-  CommonnessRanks ranks;
-  addWordList(ranks, kFixtureWords, 0);
-  return buildRhymeLists(parseDictionary(kFixtureDictionary), ranks, {});
+  WordSources sources;
+  addWordList(sources.ranks, kFixtureWords, 0);
+  return buildRhymeLists(parseDictionary(kFixtureDictionary), sources);
+}
+
+// A dictionary written compactly, entries separated by commas.
+Pronunciations dictionaryOf(std::string entries) {
+  std::replace(entries.begin(), entries.end(), ',', '\n');
+  return parseDictionary(entries);
 }
 
 std::vector<std::string> wordsOf(const std::string& line) {
@@ -96,17 +104,17 @@ TEST(AnalysePronunciation, RhymeRunsFromTheLastPrimaryStress) {
   const Case cases[] = {
       {"love", {"L", "AH1", "V"}, 1, "AH V", "V", {"UP"}},
       {"move", {"M", "UW1", "V"}, 1, "UW V", "V", {"OO"}},
-      {"table", {"T", "EY1", "B", "AH0", "L"}, 2, "EY B AH L", "BL", {"A"}},
-      {"stable", {"S", "T", "EY1", "B", "AH0", "L"}, 2, "EY B AH L", "BL", {"A"}},
+      {"table", {"T", "EY1", "B", "AH0", "L"}, 2, "EY B @ L", "BL", {"A"}},
+      {"stable", {"S", "T", "EY1", "B", "AH0", "L"}, 2, "EY B @ L", "BL", {"A"}},
       {"decide", {"D", "IH0", "S", "AY1", "D"}, 1, "AY D", "D", {"I"}},
       {"day", {"D", "EY1"}, 1, "EY", "", {"A"}},
       {"think", {"TH", "IH1", "NG", "K"}, 1, "IH NG K", "NK", {"IT"}},
       {"hand", {"HH", "AE1", "N", "D"}, 1, "AE N D", "ND", {"AT"}},
       {"best", {"B", "EH1", "S", "T"}, 1, "EH S T", "ST", {"EH"}},
       {"neighbor", {"N", "EY1", "B", "ER0"}, 2, "EY B ER", "BR", {"A"}},
-      {"beautiful", {"B", "Y", "UW1", "T", "AH0", "F", "AH0", "L"}, 3, "UW T AH F AH L", "TFL", {"OO"}},
+      {"beautiful", {"B", "Y", "UW1", "T", "AH0", "F", "AH0", "L"}, 3, "UW T @ F @ L", "TFL", {"OO"}},
       {"tenderly", {"T", "EH1", "N", "D", "ER0", "L", "IY0"}, 3, "EH N D ER L IY", "NDRL", {"EH"}},
-      // Secondary stress after the primary one is part of the rhyme.
+      // Secondary stress after the primary one is part of the main rhyme.
       {"payday", {"P", "EY1", "D", "EY2"}, 2, "EY D EY", "D", {"A"}},
       // AA goes by its spelling.
       {"father", {"F", "AA1", "DH", "ER0"}, 2, "AA DH ER", "THR", {"AH"}},
@@ -126,20 +134,89 @@ TEST(AnalysePronunciation, RhymeRunsFromTheLastPrimaryStress) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    auto entry = analysePronunciation(c.word, c.phones);
-    ASSERT_TRUE(entry.has_value());
-    EXPECT_EQ(entry->rhymeType, c.type);
-    EXPECT_EQ(entry->rhymeKey, c.key);
-    EXPECT_EQ(entry->groupLetters, c.letters);
-    EXPECT_EQ(entry->sounds, c.sounds);
+    auto entries = analysePronunciation(c.word, c.phones);
+    ASSERT_FALSE(entries.empty());
+    const RhymeEntry& entry = entries.front();
+    EXPECT_EQ(entry.rhymeType, c.type);
+    EXPECT_EQ(entry.rhymeKey, c.key);
+    EXPECT_EQ(entry.groupLetters, c.letters);
+    EXPECT_EQ(entry.sounds, c.sounds);
   }
 }
 
 TEST(AnalysePronunciation, WordsOutsideTheThreeTypesAreLeftOut) {
-  EXPECT_FALSE(analysePronunciation("the", {"DH", "AH0"}));  // no primary stress
-  EXPECT_FALSE(analysePronunciation("military", {"M", "IH1", "L", "AH0", "T", "EH2", "R", "IY0"}));
+  EXPECT_TRUE(analysePronunciation("the", {"DH", "AH0"}).empty());  // no primary stress
+  EXPECT_TRUE(analysePronunciation("military", {"M", "IH1", "L", "AH0", "T", "EH2", "R", "IY0"}).empty());
   // More consonant letters than a group label can show.
-  EXPECT_FALSE(analysePronunciation("lengths", {"L", "EH1", "NG", "K", "TH", "S"}));
+  EXPECT_TRUE(analysePronunciation("lengths", {"L", "EH1", "NG", "K", "TH", "S"}).empty());
+}
+
+// Type and key of each rhyme class of a pronunciation.
+std::vector<std::pair<int, std::string>> classesOf(const std::string& phones) {
+  std::vector<std::string> split;
+  std::istringstream in(phones);
+  for (std::string phone; in >> phone;) split.push_back(phone);
+  std::vector<std::pair<int, std::string>> out;
+  for (const RhymeClass& rhyme : rhymeClassesOf(split)) out.emplace_back(rhyme.rhymeType, rhyme.key);
+  return out;
+}
+
+TEST(RhymeClassesOf, PerfectRhymesShareTheirClass) {
+  using Classes = std::vector<std::pair<int, std::string>>;
+  // A last syllable with secondary stress is a single rhyme of its own as
+  // well: midnight rhymes with night, honeymoon with moon.
+  EXPECT_EQ(classesOf("M IH1 D N AY2 T"), (Classes{{2, "IH D N AY T"}, {1, "AY T"}}));
+  EXPECT_EQ(classesOf("HH AH1 N IY0 M UW2 N"), (Classes{{3, "AH N IY M UW N"}, {1, "UW N"}}));
+  EXPECT_EQ(classesOf("N AY1 T"), (Classes{{1, "AY T"}}));
+  // A secondary stress before the primary one starts no rhyme.
+  EXPECT_EQ(classesOf("IH2 N S P AY1 R"), (Classes{{1, "AY R"}}));
+
+  struct Pair {
+    const char* a;
+    const char* b;
+  };
+  // Pronunciations that rhyme perfectly though the dictionary writes them
+  // apart: weak vowels after the stress, r-coloured vowels.
+  const Pair rhyming[] = {
+      {"F EY1 D AH0 D", "EY1 D IH0 D"},         // faded, aided
+      {"S AA1 G AH0", "G AA1 G AH2"},           // saga, gaga
+      {"R AE1 B AH0 T", "HH AE1 B IH0 T"},      // rabbit, habit
+      {"N IH1 R", "HH IY1 R"},                  // near, here
+      {"P UW1 R", "T UH1 R"},                   // poor, tour
+      {"M AO1 R", "B OW1 R"},                   // more, boar
+      {"F AY1 ER0", "AH0 D M AY1 R"},           // fire, admire
+      {"AW1 ER0", "S AW1 R"},                   // hour, sour
+      {"K EH1 R", "M EY1 R"},                   // care, Mayr
+  };
+  for (const Pair& pair : rhyming) {
+    SCOPED_TRACE(std::string(pair.a) + " / " + pair.b);
+    ASSERT_FALSE(classesOf(pair.a).empty());
+    EXPECT_EQ(classesOf(pair.a).front(), classesOf(pair.b).front());
+  }
+  // Full vowels after the stress still count.
+  EXPECT_NE(classesOf("S IH1 T IY0").front(), classesOf("S IH1 T AH0").front());  // city, sitta
+  EXPECT_NE(classesOf("F EH1 L OW0").front(), classesOf("F EH1 L AH0").front());  // fellow, fella
+}
+
+TEST(SpelledOutWords, LetterNamesAndNumeralsAreRecognised) {
+  auto phones = [](const std::string& text) {
+    std::vector<std::string> split;
+    std::istringstream in(text);
+    for (std::string phone; in >> phone;) split.push_back(phone);
+    return split;
+  };
+  EXPECT_TRUE(spellsLetters("id", phones("AY1 D IY1")));
+  EXPECT_TRUE(spellsLetters("lxi", phones("EH1 L EH1 K S AY1")));
+  EXPECT_TRUE(spellsLetters("sri", phones("EH1 S AA1 R AY1")));
+  EXPECT_TRUE(spellsLetters("tv", phones("T IY1 V IY1")));
+  EXPECT_FALSE(spellsLetters("id", phones("IH1 D")));
+  EXPECT_FALSE(spellsLetters("bee", phones("B IY1")));  // every letter must be spelled
+  EXPECT_FALSE(spellsLetters("ivy", phones("AY1 V IY0")));
+
+  for (const char* numeral : {"ii", "iv", "vi", "xi", "xiv", "lxi", "xcix", "clxvii"})
+    EXPECT_TRUE(isRomanNumeral(numeral)) << numeral;
+  for (const char* word : {"ill", "mix", "civil", "vim", "iiii", "ic", "lax"})
+    EXPECT_FALSE(isRomanNumeral(word)) << word;
 }
 
 TEST(BuildRhymeLists, GroupsWordsThatSoundAlikeNotThatAreSpelledAlike) {
@@ -196,7 +273,8 @@ TEST(BuildRhymeLists, CommonerWordsComeFirstAndStayWhenTheLimitsBind) {
   // One entry a line, as the package has them.
   std::string text = dictionary;
   std::replace(text.begin(), text.end(), ',', '\n');
-  CommonnessRanks ranks;
+  WordSources sources;
+  CommonnessRanks& ranks = sources.ranks;
   addWordList(ranks, "had\ndad\nman\n", 0);
   addWordList(ranks, "bad\ncad\nfad\ncan\nfan\n", 1);
   addWordList(ranks, "bat\ncat\ngnat\nban\nplan\nman\n", 2);  // man keeps rank 0
@@ -205,7 +283,7 @@ TEST(BuildRhymeLists, CommonerWordsComeFirstAndStayWhenTheLimitsBind) {
   limits.maxLines = 5;
   limits.maxGroupLines = 2;
   limits.maxLineWidth = 13;
-  auto files = buildRhymeLists(parseDictionary(text), ranks, {}, limits);
+  auto files = buildRhymeLists(parseDictionary(text), sources, limits);
   EXPECT_EQ(files["AT.1"], (Words{"-D  as in dad", "dad had bad", "cad fad", "-N  as in man",
                                   "man can fan"}));
 }
@@ -220,17 +298,18 @@ TEST(BuildRhymeLists, GradedLevelsOrderWordsAndGroupsWithinOneBand) {
 )js";
   std::string text = dictionary;
   std::replace(text.begin(), text.end(), ',', '\n');
-  CommonnessRanks ranks;  // one band: only the levels tell the words apart
+  WordSources sources;  // one band: only the levels tell the words apart
+  CommonnessRanks& ranks = sources.ranks;
+  CommonnessLevels& levels = sources.levels;
   addWordList(ranks, "gained\nrained\npained\ningrained\ncraned\nbase\ncase\nbait\nwait\n"
                      "peace\npiece\nice\nnice\n", 0);
-  CommonnessLevels levels;
   addLevelList(levels, "gained\nbase\ncase\npeace\nice\nnice\n", 10);
   addLevelList(levels, "rained\npiece\ningrained\n", 20);
   addLevelList(levels, "pained\n", 35);
   addLevelList(levels, "ingrained\n", 95);  // keeps the lower level, 20
   ListLimits limits;
   limits.maxHeaders = 2;
-  auto files = buildRhymeLists(parseDictionary(text), ranks, levels, limits);
+  auto files = buildRhymeLists(parseDictionary(text), sources, limits);
   // Level first, length after it (ingrained before pained); a word of no
   // level (craned) comes last.
   // The -T group has no level words and is the one that goes.
@@ -240,6 +319,110 @@ TEST(BuildRhymeLists, GradedLevelsOrderWordsAndGroupsWithinOneBand) {
   // after the others and does not stand in the header.
   EXPECT_EQ(files["E.1"], (Words{"-S  as in peace", "peace nice piece"}));
   EXPECT_EQ(files["I.1"], (Words{"-S  as in ice", "ice nice"}));
+}
+
+TEST(BuildRhymeLists, NamesAndSecondaryStressJoinTheRhymesPoetsReachFor) {
+  auto dictionary = dictionaryOf(R"js(
+  "night": "N AY1 T", "light": "L AY1 T", "midnight": "M IH1 D N AY2 T",
+  "moon": "M UW1 N", "soon": "S UW1 N", "june": "JH UW1 N",
+  "honeymoon": "HH AH1 N IY0 M UW2 N",
+  "remember": "R IH0 M EH1 M B ER0", "member": "M EH1 M B ER0", "december": "D IH0 S EH1 M B ER0",
+  "rain": "R EY1 N", "spain": "S P EY1 N", "cia": "S IY1 AY1 EY1",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "night\nlight\nmidnight\nmoon\nsoon\nJune\nhoneymoon\nremember\nmember\n"
+                             "December\nrain\n", 0);
+  addWordList(sources.ranks, "Spain\nCIA\nMcDonald\n", 1);
+  auto files = buildRhymeLists(dictionary, sources);
+  EXPECT_EQ(lineWith(files["I.1"], "night"), (Words{"light", "midnight", "night"}));
+  EXPECT_EQ(lineWith(files["IT.2"], "midnight"), Words{}) << "midnight has no partner there";
+  EXPECT_EQ(lineWith(files["OO.1"], "moon"), (Words{"June", "honeymoon", "moon", "soon"}));
+  EXPECT_EQ(lineWith(files["EH.2"], "remember"), (Words{"December", "member", "remember"}));
+  EXPECT_EQ(lineWith(files["A.1"], "rain"), (Words{"Spain", "rain"}));
+  // Acronyms and names of two capitals are not words to rhyme with.
+  for (const auto& [name, lines] : files)
+    for (const auto& line : lines) EXPECT_EQ(line.find("CIA"), std::string::npos) << name << ": " << line;
+}
+
+TEST(BuildRhymeLists, LeavesOutSpelledLettersNumeralsAbbreviationsAndNameReadings) {
+  auto dictionary = dictionaryOf(R"js(
+  "tea": "T IY1", "see": "S IY1", "she": "SH IY1",
+  "id": "IH1 D", "id(2)": "AY1 D IY1", "kid": "K IH1 D", "lid": "L IH1 D",
+  "xi": "SH IY1", "vi": "V IY1", "sci": "S IY1", "sci(2)": "EH1 S S IY1 AY1",
+  "eye": "AY1", "sky": "S K AY1",
+  "nice": "N AY1 S", "nice(2)": "N IY1 S", "ice": "AY1 S", "peace": "P IY1 S", "lease": "L IY1 S",
+  "read": "R IY1 D", "read(2)": "R EH1 D", "bed": "B EH1 D", "need": "N IY1 D",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "tea\nsee\nshe\nid\nkid\nlid\nxi\nvi\neye\nsky\nnice\nice\npeace\n"
+                             "lease\nread\nbed\nneed\n", 0);
+  addWordList(sources.ranks, "sci\nNice\n", 1);
+  addAbbreviationList(sources.abbreviations, "sci\nid\n");  // id is in the commonest list: a word
+  auto files = buildRhymeLists(dictionary, sources);
+  EXPECT_EQ(lineWith(files["E.1"], "tea"), (Words{"see", "she", "tea"}));  // no xi, vi, sci
+  EXPECT_EQ(lineWith(files["IT.1"], "id"), (Words{"id", "kid", "lid"}));
+  EXPECT_EQ(lineWith(files["I.1"], "eye"), (Words{"eye", "sky"}));  // no id as "I D", no sci
+  // The town's reading is the name's; the word keeps its own. A word's
+  // real second reading stays.
+  EXPECT_EQ(lineWith(files["I.1"], "nice"), (Words{"ice", "nice"}));
+  EXPECT_EQ(lineWith(files["E.1"], "peace"), (Words{"Nice", "lease", "peace"}));
+  EXPECT_EQ(lineWith(files["EH.1"], "read"), (Words{"bed", "read"}));
+}
+
+TEST(BuildRhymeLists, AWordStandsOnceInAGroupAndEveryLineIsOneRhyme) {
+  // cost and lost are said alike by some and apart by others; both
+  // readings fall in the same group of OB.1.
+  auto dictionary = dictionaryOf(R"js(
+  "cost": "K AA1 S T", "cost(2)": "K AO1 S T", "lost": "L AO1 S T", "tossed": "T AO1 S T",
+  "accost": "AH0 K AA1 S T", "exhaust": "IH0 G Z AO1 S T",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "cost\nlost\ntossed\naccost\nexhaust\n", 0);
+  auto files = buildRhymeLists(dictionary, sources);
+  const auto& ob1 = files["OB.1"];
+  ASSERT_FALSE(ob1.empty());
+  std::string all;
+  for (const auto& line : ob1) all += " " + line + " ";
+  EXPECT_EQ(all.find(" cost "), all.rfind(" cost ")) << all;
+  auto figures = measureCoverage(files, dictionary, sources);
+  EXPECT_EQ(figures.precision(), 100.0) << describeCoverage(figures);
+  EXPECT_EQ(figures.overallCoverage(), 100.0) << describeCoverage(figures);
+}
+
+TEST(BuildRhymeLists, AFullGroupListJoinsRareLetterGroupsToShorterOnes) {
+  // Four letter groups for a list of two: -DZ (dads) joins -D (dad), and
+  // the group of the rarest words, -T, is the one left out.
+  auto dictionary = dictionaryOf(R"js(
+  "dad": "D AE1 D", "had": "HH AE1 D", "bad": "B AE1 D",
+  "dads": "D AE1 D Z", "lads": "L AE1 D Z",
+  "man": "M AE1 N", "can": "K AE1 N",
+  "bat": "B AE1 T", "gnat": "N AE1 T",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "dad\nhad\nman\ndads\n", 0);
+  addWordList(sources.ranks, "bad\ncan\nlads\n", 1);
+  addWordList(sources.ranks, "bat\ngnat\n", 2);
+  ListLimits limits;
+  limits.maxHeaders = 2;
+  auto files = buildRhymeLists(dictionary, sources, limits);
+  EXPECT_EQ(files["AT.1"], (Words{"-D  as in dad", "dad had bad", "dads lads", "-N  as in man", "man can"}));
+}
+
+TEST(MeasureCoverage, CountsWordsShownBesideARhymeAndLinesThatAreNoRhyme) {
+  auto dictionary = dictionaryOf(R"js(
+  "cat": "K AE1 T", "hat": "HH AE1 T", "mat": "M AE1 T", "dog": "D AO1 G", "log": "L AO1 G",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "cat\nhat\nmat\ndog\nlog\n", 0);
+  std::map<std::string, std::vector<std::string>> files = {
+      {"AT.1", {"-T  as in cat", "cat hat", "mat", "-G  as in dog", "dog cat"}}};
+  auto figures = measureCoverage(files, dictionary, sources);
+  EXPECT_EQ(figures.wordLines, 3);
+  EXPECT_EQ(figures.rhymingLines, 2);  // mat alone is a rhyme; dog cat is none
+  EXPECT_EQ(figures.rhyming[1], 5);
+  EXPECT_EQ(figures.listed[1], 2);     // cat and hat; mat has no partner on its line
+  ASSERT_EQ(figures.faultyLines.size(), 1u);
+  EXPECT_EQ(figures.faultyLines.front(), "AT.1: dog cat");
 }
 
 }  // namespace
