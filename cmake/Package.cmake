@@ -13,6 +13,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LYRAFORM_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries dpkg-shlibdeps finds: the font the PDFs are drawn in
+# (looked up through fontconfig when a poem is printed), and the spooler's
+# client that the default printer is reached through.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
 set(CPACK_PACKAGE_DESCRIPTION "LYRAFORM is an editor for poems on an 80x25 screen of 16 colours. The
 writer types one line at a time in a ruled box; the program never wraps
 words. A menu bar opens the commands to load, save, print and delete

@@ -14,7 +14,7 @@
 #include "core/Program.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramLocation.h"
-#include "platform/PrinterChoice.h"
+#include "platform/printer/PrinterChoice.h"
 #include "platform/SettingsFileLoader.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   lyra::PosixFileSystem files;
   // The command line's printer wins over the settings file's.
-  std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(options.printer.value_or(startSettings.printer));
+  const lyra::PrinterRequest printerRequest{options.printer.value_or(startSettings.printer), options.raw};
+  std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerRequest);
   lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir()});
   program.start = startSettings.values;
   // A hang-up or a termination keeps the poem before the run ends.

@@ -22,8 +22,10 @@ TEST(CommandLine, OptionsAreReadInEitherForm) {
     const char* printer;  // null: none given
     const char* settingsFile;
     bool noSettingsFile;
+    bool raw = false;
   } cases[] = {
       {{}, nullptr, nullptr, false},
+      {{"--raw", "--printer", "office"}, "office", nullptr, false, true},
       {{"--printer", "office"}, "office", nullptr, false},
       {{"--printer=/dev/usb/lp0"}, "/dev/usb/lp0", nullptr, false},
       {{"--printer", "a", "--printer", "b"}, "b", nullptr, false},
@@ -47,6 +49,7 @@ TEST(CommandLine, OptionsAreReadInEitherForm) {
       EXPECT_EQ(*options.settingsFile, c.settingsFile);
     }
     EXPECT_EQ(options.noSettingsFile, c.noSettingsFile);
+    EXPECT_EQ(options.raw, c.raw);
   }
 }
 

@@ -11,11 +11,13 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/DevicePrinter.h"
-#include "platform/PrinterChoice.h"
-#include "platform/SpoolerPrinter.h"
+#include "platform/printer/DevicePrinter.h"
+#include "platform/printer/PdfPrinter.h"
+#include "platform/printer/PrinterChoice.h"
+#include "platform/printer/SpoolerPrinter.h"
 #include "print/PrintPoem.h"
 #include "support/CapturePrinter.h"
+#include "support/PdfTools.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {
@@ -46,7 +48,7 @@ TEST(DevicePrinter, JobsAreAddedToTheFileByteForByte) {
   DevicePrinter printer(path);
   const std::string bytes("\x1b" "E\r\n  caf\x82\0\f\r\n", 11);
   for (int job = 0; job < 2; ++job) {
-    printer.beginJob();
+    printer.beginJob("T");
     printer.send(bytes);
     printer.endJob();
   }
@@ -55,34 +57,54 @@ TEST(DevicePrinter, JobsAreAddedToTheFileByteForByte) {
 
 TEST(DevicePrinter, FailuresHaveThePrinterKinds) {
   TempDir dir;
-  EXPECT_EQ(kindOf([&] { DevicePrinter((dir.path() / "no/such/dir/lp0").string()).beginJob(); }),
+  EXPECT_EQ(kindOf([&] { DevicePrinter((dir.path() / "no/such/dir/lp0").string()).beginJob("T"); }),
             ErrorKind::DeviceUnavailable);
 
   std::string fifo = (dir.path() / "fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(kindOf([&] { DevicePrinter(fifo).beginJob(); }), ErrorKind::DeviceUnavailable)
+  EXPECT_EQ(kindOf([&] { DevicePrinter(fifo).beginJob("T"); }), ErrorKind::DeviceUnavailable)
       << "a named pipe nobody reads is no printer";
 
   // A reader that takes nothing: the write stalls and times out.
   int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   DevicePrinter stalled(fifo, 200);
-  stalled.beginJob();
+  stalled.beginJob("T");
   EXPECT_EQ(kindOf([&] { stalled.send(std::string(1 << 20, 'x')); }), ErrorKind::DeviceTimeout);
   stalled.abandonJob();
 
   // A reader that went away is a printer fault.
   DevicePrinter gone(fifo, 200);
-  gone.beginJob();
+  gone.beginJob("T");
   ::close(reader);
   EXPECT_EQ(kindOf([&] { gone.send("abc"); }), ErrorKind::DeviceFault);
 }
 
-TEST(PrinterChoice, SlashMeansPathOtherwiseQueue) {
-  EXPECT_NE(dynamic_cast<DevicePrinter*>(makePrinter("/dev/usb/lp0").get()), nullptr);
-  EXPECT_NE(dynamic_cast<DevicePrinter*>(makePrinter("./job.prn").get()), nullptr);
-  EXPECT_NE(dynamic_cast<SpoolerPrinter*>(makePrinter("office").get()), nullptr);
-  EXPECT_NE(dynamic_cast<SpoolerPrinter*>(makePrinter("").get()), nullptr);
+TEST(PrinterChoice, EachDestinationGetsItsForm) {
+  enum Form { Bytes, RawJob, PdfJob, PdfFile };
+  struct Case {
+    std::string destination;
+    bool raw;
+    Form form;
+  };
+  const std::vector<Case> cases = {
+      {"", false, PdfJob},          {"office", false, PdfJob},        {"poem.pdf", false, PdfFile},
+      {"/tmp/Poem.PDF", false, PdfFile}, {"/dev/usb/lp0", false, Bytes}, {"./job.prn", false, Bytes},
+      {"", true, RawJob},           {"office", true, RawJob},         {"poem.pdf", true, Bytes},
+      {"/dev/usb/lp0", true, Bytes},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Printer> printer = makePrinter({c.destination, c.raw}, a4Paper());
+    const auto* pdf = dynamic_cast<PdfPrinter*>(printer.get());
+    Form form = dynamic_cast<DevicePrinter*>(printer.get()) ? Bytes
+                : dynamic_cast<SpoolerPrinter*>(printer.get()) ? RawJob
+                : pdf && pdf->jobLocation().empty()            ? PdfJob
+                                                               : PdfFile;
+    EXPECT_EQ(form, c.form) << c.destination << (c.raw ? " --raw" : "");
+  }
+  // A PDF file's place is fixed at the start, whatever folder is current later.
+  const std::string absolute = (std::filesystem::current_path() / "out.pdf").string();
+  EXPECT_EQ(makePrinter({"out.pdf", false}, a4Paper())->jobLocation(), absolute);
 }
 
 TEST(SpoolerPrinter, ArgumentVectorIsFixedAndTheJobGoesOnStandardInput) {
@@ -94,12 +116,16 @@ TEST(SpoolerPrinter, ArgumentVectorIsFixedAndTheJobGoesOnStandardInput) {
   const std::string bytes("\x1b" "4\r\n     a;b `c` $(d)\r\n\f\r\n\x1b@\r\n");
   struct Case {
     std::string queue;
+    SpooledAs spooledAs;
     std::string args;
   };
-  for (const Case& c : {Case{"", "[-o][raw]"}, Case{"office", "[-o][raw][-d][office]"},
-                        Case{"q; touch pwned", "[-o][raw][-d][q; touch pwned]"}}) {
-    SpoolerPrinter printer(c.queue, client);
-    printer.beginJob();
+  for (const Case& c : {Case{"", SpooledAs::RawBytes, "[-o][raw]"},
+                        Case{"office", SpooledAs::RawBytes, "[-o][raw][-d][office]"},
+                        Case{"q; touch pwned", SpooledAs::RawBytes, "[-o][raw][-d][q; touch pwned]"},
+                        Case{"", SpooledAs::Document, "[-t][-x $(touch pwned)]"},
+                        Case{"office", SpooledAs::Document, "[-t][-x $(touch pwned)][-d][office]"}}) {
+    SpoolerPrinter printer(c.queue, c.spooledAs, client);
+    printer.beginJob("-x $(touch pwned)");
     printer.send(bytes);
     printer.endJob();
     EXPECT_EQ(dir.read("fake-lp.args"), c.args) << c.queue;
@@ -128,28 +154,30 @@ TEST(SpoolerPrinter, ClientFailuresHaveThePrinterKinds) {
       {"silent failure", "#!/bin/sh\ncat >/dev/null\nexit 3\n", ErrorKind::DeviceFault},
   };
   for (const Case& c : cases) {
-    SpoolerPrinter printer("q", executable(dir, "client", c.script));
-    printer.beginJob();
+    SpoolerPrinter printer("q", SpooledAs::RawBytes, executable(dir, "client", c.script));
+    printer.beginJob("T");
     // More than a pipe holds, so a client that never reads is noticed too.
     printer.send(std::string(200000, 'x'));
     EXPECT_EQ(kindOf([&] { printer.endJob(); }), c.kind) << c.name;
   }
-  EXPECT_EQ(kindOf([&] { SpoolerPrinter("q", (dir.path() / "no-such-client").string()).beginJob(); }),
+  EXPECT_EQ(kindOf([&] { SpoolerPrinter("q", SpooledAs::RawBytes, (dir.path() / "no-such-client").string()).beginJob("T"); }),
             ErrorKind::DeviceUnavailable);
 }
 
 TEST(SpoolerPrinter, ClientThatStopsReadingTimesOut) {
   TempDir dir;
-  SpoolerPrinter printer("q", executable(dir, "stuck", "#!/bin/sh\nexec sleep 30\n"), 200, 200);
-  printer.beginJob();
+  SpoolerPrinter printer("q", SpooledAs::RawBytes, executable(dir, "stuck", "#!/bin/sh\nexec sleep 30\n"), 200,
+                         200);
+  printer.beginJob("T");
   EXPECT_EQ(kindOf([&] { printer.send(std::string(1 << 20, 'x')); }), ErrorKind::DeviceTimeout);
   auto before = std::chrono::steady_clock::now();
   printer.abandonJob();  // the stuck client is stopped, not waited for
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
-// A private scheduler with one raw queue whose backend writes each job to a
-// file: the whole way from the print job to the "paper".
+// A private scheduler with one queue without a driver, whose backend writes
+// each job, and its title, to a file: the whole way from the print job to
+// the "paper".
 class PrivateSpooler {
  public:
   bool start() {
@@ -169,6 +197,7 @@ class PrivateSpooler {
     dir_.write("bin/backend/capture",
                "#!/bin/sh\n[ $# -eq 0 ] && { echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; }\n"
                "out=${DEVICE_URI#capture:}\n"
+               "printf '%s' \"$3\" > \"$out.title\"\n"
                "if [ -n \"$6\" ]; then cat \"$6\" > \"$out.part\"; else cat > \"$out.part\"; fi\n"
                "mv \"$out.part\" \"$out\"\n");
     ::chmod((root / "bin/backend/capture").c_str(), 0755);
@@ -225,6 +254,8 @@ class PrivateSpooler {
     return dir_.read("out/job.prn");
   }
 
+  std::string jobTitle() const { return dir_.read("out/job.prn.title"); }
+
   std::string reason;
 
  private:
@@ -266,6 +297,24 @@ TEST(SpoolerPrinter, RawJobThroughTheRealSpoolerArrivesByteForByte) {
   EXPECT_EQ(spooler.printedJob(),
             "\x1b" "E\r\n     Shall I compare thee\r\n     caf\x82 \xb0\xb1\r\n\f\r\n     \r\n"
             "\f\r\n\x1b@\r\n");
+}
+
+TEST(SpoolerPrinter, PdfJobThroughTheRealSpoolerHoldsThePoem) {
+  PrivateSpooler spooler;
+  if (!spooler.start()) GTEST_SKIP() << spooler.reason;
+  if (!test::havePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  test::ProgramHarness h;
+  std::unique_ptr<Printer> printer = makePrinter({"lyraform_raw", false}, a4Paper());
+  test::rebuildProgram(h, h.files, *printer);
+  h.setPoem({"Shall I compare thee", "  caf\x82 \xb0\xb1"});
+  h.settings().fileName = "SONNET";
+  printWholePoem(*h.program);
+  const std::string job = spooler.printedJob();
+  ASSERT_EQ(job.substr(0, 5), "%PDF-");
+  EXPECT_EQ(spooler.jobTitle(), "SONNET");
+  TempDir dir;
+  dir.write("job.pdf", job);
+  EXPECT_EQ(test::pdfLayoutText((dir.path() / "job.pdf").string()), "Shall I compare thee\n  café ░▒\n\f");
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
       options.noSettingsFile = true;
       continue;
     }
+    if (argument == "--raw") {
+      options.raw = true;
+      continue;
+    }
     const ValueOption* matched = nullptr;
     std::optional<std::string_view> value;
     for (const ValueOption& option : kValueOptions) {
@@ -61,13 +65,20 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
 }
 
 std::string usageText() {
-  return "Usage: lyraform [--help] [--version] [--printer DEST] [--rcfile PATH | --norc]\n"
+  return "Usage: lyraform [--help] [--version] [--printer DEST] [--raw] [--rcfile PATH | --norc]\n"
          "A full-screen editor for writing poems. Start it in your poem folder.\n"
-         "  --printer DEST  print to the spooler queue DEST, or to the device or\n"
-         "                  file DEST when it holds a slash (default: the\n"
-         "                  spooler's default printer)\n"
+         "  --printer DEST  where Print sends the poem (default: the spooler's\n"
+         "                  default printer, as a PDF):\n"
+         "                    NAME.pdf   write a PDF file, replacing an older one\n"
+         "                    QUEUE      a PDF to that spooler queue\n"
+         "                    /dev/...   the printer's own bytes to that device or\n"
+         "                               file (any path with a slash)\n"
+         "  --raw           send the printer's own bytes (ESC/P) to the spooler\n"
+         "                  as a raw job, or to the .pdf path as to any path\n"
          "  --rcfile PATH   read the start settings from PATH\n"
          "  --norc          read no settings file; start from the defaults\n"
+         "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n"
+         "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
          "Settings file: $XDG_CONFIG_HOME/lyraform/lyraformrc (~/.config/lyraform/lyraformrc).\n"
          "The manual page lyraform(1) describes the keys, the menu and the settings file.\n";
 }

@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<std::string> printer;       // --printer DEST
   std::optional<std::string> settingsFile;  // --rcfile PATH
   bool noSettingsFile = false;              // --norc
+  bool raw = false;                         // --raw: the printer's own bytes, never a PDF
 };
 
 struct UsageError {

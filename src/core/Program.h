@@ -14,7 +14,7 @@
 #include "editor/PoemBuffer.h"
 #include "editor/RhymeAids.h"
 #include "platform/FileSystem.h"
-#include "platform/Printer.h"
+#include "platform/printer/Printer.h"
 #include "rhyme/RhymeQuery.h"
 
 namespace lyra {

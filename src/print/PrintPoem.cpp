@@ -14,12 +14,15 @@ namespace {
 
 constexpr char kFormFeed = '\f';
 constexpr const char* kPrinterReset = "\x1b@";
+constexpr int kNoticeRow = 21;  // where "Print poem? (Y/N)" stood
+constexpr std::size_t kNoticeWidth = 79;
+constexpr int kNoticeSeconds = 2;
 
 // A failure half way leaves what was sent with the printer; the closing
 // form feed and the reset are not added.
 class JobGuard {
  public:
-  explicit JobGuard(Printer& printer) : printer_(printer) { printer_.beginJob(); }
+  JobGuard(Printer& printer, const std::string& title) : printer_(printer) { printer_.beginJob(title); }
   ~JobGuard() {
     if (!finished_) printer_.abandonJob();
   }
@@ -67,11 +70,25 @@ void sendPoemLines(Program& program, PrinterLine& out) {
   }
 }
 
+// A job that became a file: the row of the question says where it is, for a
+// moment that a key ends early; the menu then brings the writing screen
+// back. A long path keeps its end, where the file's name is.
+void showJobLocation(Program& program) {
+  const std::string location = program.printer.jobLocation();
+  if (location.empty()) return;
+  std::string notice = "Printed to " + location;
+  if (notice.size() > kNoticeWidth) notice = "Printed to ..." + location.substr(location.size() - (kNoticeWidth - 14));
+  Console& c = program.console;
+  c.setColors(15, 0);
+  c.printAt(kNoticeRow, 1 + static_cast<int>(kNoticeWidth - notice.size()) / 2, notice);
+  c.pause(kNoticeSeconds);
+}
+
 }  // namespace
 
 void printWholePoem(Program& program) {
   fitMarginToPrinterLine(program);
-  JobGuard job(program.printer);
+  JobGuard job(program.printer, program.settings.fileName);
   PrinterLine out(program.printer);
   out.write(program.settings.printCodes);
   out.endLine();
@@ -86,6 +103,7 @@ void printWholePoem(Program& program) {
 void printPoem(Program& program) {
   if (!askYesNo(program, "Print poem? (Y/N)      ")) return;
   printWholePoem(program);
+  showJobLocation(program);
 }
 
 }  // namespace lyra

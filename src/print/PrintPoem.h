@@ -5,7 +5,8 @@ namespace lyra {
 struct Program;
 
 // The menu's (P)rint: asks, then sends the poem to the printer with its
-// style, margin and page breaks.
+// style, margin and page breaks; a job that became a file (a PDF) is then
+// told where it is, for a moment.
 void printPoem(Program& program);
 
 // The job itself, once the writer said yes: makes the margin fit the

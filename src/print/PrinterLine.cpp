@@ -1,6 +1,6 @@
 #include "print/PrinterLine.h"
 
-#include "platform/Printer.h"
+#include "platform/printer/Printer.h"
 
 namespace lyra {
 

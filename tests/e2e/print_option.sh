@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The --printer option: named in the help, and refused without a destination.
+# The --printer and --raw options: named in the help; --printer is refused
+# without a destination.
 set -u
 lyraform="$1"
 err=$(mktemp)
@@ -7,6 +8,7 @@ trap 'rm -f "$err"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$lyraform" --help | grep -q -- "--printer DEST" || fail "--help does not name --printer"
+"$lyraform" --help | grep -q -- "--raw " || fail "--help does not name --raw"
 
 "$lyraform" --printer >/dev/null 2>"$err"
 status=$?

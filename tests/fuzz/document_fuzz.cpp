@@ -23,7 +23,7 @@
 #include "core/ErrorKind.h"
 #include "core/Program.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/UnavailablePrinter.h"
+#include "platform/printer/UnavailablePrinter.h"
 #include "viewer/DocumentFormat.h"
 #include "viewer/Viewer.h"
 

@@ -25,7 +25,7 @@
 #include "files/RetrievePoem.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordParser.h"
-#include "platform/UnavailablePrinter.h"
+#include "platform/printer/UnavailablePrinter.h"
 
 namespace {
 

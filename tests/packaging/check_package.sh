@@ -59,7 +59,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
 [[ $(field Section) == editors ]] || fail "Section: $(field Section)"
 [[ $(field Maintainer) == *"<"*@*">" ]] || fail "Maintainer: $(field Maintainer)"
-[[ $(field Depends) == *libc6* && $(field Depends) == *libstdc++6* ]] || fail "Depends: $(field Depends)"
+for dependency in libc6 libstdc++6 libcairo2 libfontconfig1 fonts-dejavu-core; do
+  [[ $(field Depends) == *"$dependency"* ]] || fail "Depends lacks $dependency: $(field Depends)"
+done
+[[ $(field Recommends) == cups-client ]] || fail "Recommends: $(field Recommends)"
 [[ $(field Description) == *"writing poems"* ]] || fail "Description: $(field Description)"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$scratch/packaged"
 diff -u "$scratch/expected" "$scratch/packaged" || fail "the package's files are not the expected ones"

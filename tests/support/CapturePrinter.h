@@ -7,7 +7,7 @@
 
 #include "core/ErrorKind.h"
 #include "platform/FileSystem.h"
-#include "platform/Printer.h"
+#include "platform/printer/Printer.h"
 
 namespace lyra::test {
 
@@ -26,13 +26,18 @@ class CapturePrinter : public Printer {
 
   std::function<void()> onBegin;  // runs as a job begins
 
-  void beginJob() override {
+  std::string title;  // of the last job begun
+  std::string location;  // what jobLocation tells
+
+  void beginJob(const std::string& jobTitle) override {
     ++jobsBegun;
+    title = jobTitle;
     if (onBegin) onBegin();
   }
   void send(std::string_view sent) override;
   void endJob() override { ++jobsEnded; }
   void abandonJob() noexcept override { ++jobsAbandoned; }
+  std::string jobLocation() const override { return location; }
 };
 
 // Builds the harness's program anew on the given file system and printer,

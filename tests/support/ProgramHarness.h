@@ -10,7 +10,7 @@
 #include "console/VirtualConsole.h"
 #include "core/Program.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/UnavailablePrinter.h"
+#include "platform/printer/UnavailablePrinter.h"
 
 namespace lyra::test {
 

@@ -1,4 +1,4 @@
-#include "platform/PrinterWrite.h"
+#include "platform/printer/PrinterWrite.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Printer.h"
-#include "platform/PrinterWrite.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/PrinterWrite.h"
 
 namespace lyra {
 
@@ -16,7 +16,7 @@ class DevicePrinter : public Printer {
   DevicePrinter(const DevicePrinter&) = delete;
   DevicePrinter& operator=(const DevicePrinter&) = delete;
 
-  void beginJob() override;
+  void beginJob(const std::string& title) override;
   void send(std::string_view bytes) override;
   void endJob() override;
   void abandonJob() noexcept override;

@@ -1,10 +1,10 @@
-#include "platform/UnavailablePrinter.h"
+#include "platform/printer/UnavailablePrinter.h"
 
 #include "core/ErrorKind.h"
 
 namespace lyra {
 
-void UnavailablePrinter::beginJob() { throw ProgramError(ErrorKind::DeviceUnavailable); }
+void UnavailablePrinter::beginJob(const std::string&) { throw ProgramError(ErrorKind::DeviceUnavailable); }
 void UnavailablePrinter::send(std::string_view) { throw ProgramError(ErrorKind::DeviceUnavailable); }
 void UnavailablePrinter::endJob() {}
 

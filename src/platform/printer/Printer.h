@@ -3,6 +3,7 @@
 // raised as the printer error kinds (24 timeout, 25 fault or refused job,
 // 27 out of paper, 68 not available).
 
+#include <string>
 #include <string_view>
 
 namespace lyra {
@@ -10,8 +11,9 @@ namespace lyra {
 class Printer {
  public:
   virtual ~Printer() = default;
-  // Opens a job; raises 68 when there is no printer to send to.
-  virtual void beginJob() = 0;
+  // Opens a job; raises 68 when there is no printer to send to. The title
+  // (the poem's name) is for printers that keep one with the job.
+  virtual void beginJob(const std::string& title) = 0;
   // Sends bytes exactly as given.
   virtual void send(std::string_view bytes) = 0;
   // Finishes the job; a refused job is raised here.
@@ -19,6 +21,9 @@ class Printer {
   // The job was stopped by a failure: what was sent stays sent, nothing
   // more is added and nothing is reported.
   virtual void abandonJob() noexcept = 0;
+  // Where the last finished job can be found, for the writer to be told;
+  // empty when it went to a printer.
+  virtual std::string jobLocation() const { return {}; }
 };
 
 }  // namespace lyra

@@ -1,4 +1,4 @@
-#include "platform/DevicePrinter.h"
+#include "platform/printer/DevicePrinter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@ DevicePrinter::DevicePrinter(std::string path, int stallMillis)
 
 DevicePrinter::~DevicePrinter() { abandonJob(); }
 
-void DevicePrinter::beginJob() {
+void DevicePrinter::beginJob(const std::string&) {
   abandonJob();
   // Non-blocking, so that a printer that stops taking bytes is noticed
   // as a timeout; a named pipe with no reader fails at once.

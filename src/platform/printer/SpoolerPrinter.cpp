@@ -1,4 +1,4 @@
-#include "platform/SpoolerPrinter.h"
+#include "platform/printer/SpoolerPrinter.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -90,15 +90,20 @@ ErrorKind spoolerFailureKind(const std::string& messages) {
   return ErrorKind::DeviceFault;
 }
 
-SpoolerPrinter::SpoolerPrinter(std::string queue, std::string client, int stallMillis,
-                               int finishMillis)
-    : queue_(std::move(queue)), client_(std::move(client)), stallMillis_(stallMillis),
-      finishMillis_(finishMillis) {}
+SpoolerPrinter::SpoolerPrinter(std::string queue, SpooledAs spooledAs, std::string client,
+                               int stallMillis, int finishMillis)
+    : queue_(std::move(queue)), spooledAs_(spooledAs), client_(std::move(client)),
+      stallMillis_(stallMillis), finishMillis_(finishMillis) {}
 
 SpoolerPrinter::~SpoolerPrinter() { abandonJob(); }
 
-std::vector<std::string> SpoolerPrinter::clientArguments() const {
-  std::vector<std::string> args{client_, "-o", "raw"};
+std::vector<std::string> SpoolerPrinter::clientArguments(const std::string& title) const {
+  std::vector<std::string> args{client_};
+  if (spooledAs_ == SpooledAs::RawBytes) {
+    args.insert(args.end(), {"-o", "raw"});
+  } else {
+    args.insert(args.end(), {"-t", title});
+  }
   if (!queue_.empty()) {
     args.emplace_back("-d");
     args.push_back(queue_);
@@ -106,7 +111,7 @@ std::vector<std::string> SpoolerPrinter::clientArguments() const {
   return args;
 }
 
-void SpoolerPrinter::startClient() {
+void SpoolerPrinter::startClient(const std::string& title) {
   int jobPipe[2];
   if (::pipe2(jobPipe, O_CLOEXEC) != 0)
     throw ProgramError(ErrorKind::DeviceUnavailable, "no pipe for the spooler");
@@ -121,7 +126,7 @@ void SpoolerPrinter::startClient() {
 
   // Everything the child needs is made before the fork: after it, the
   // child only moves descriptors and starts the client.
-  std::vector<std::string> args = clientArguments();
+  std::vector<std::string> args = clientArguments(title);
   std::vector<std::string> env = clientEnvironment();
   std::vector<char*> argv = pointersTo(args);
   std::vector<char*> envp = pointersTo(env);
@@ -163,9 +168,9 @@ void SpoolerPrinter::startClient() {
   clientStoppedReading_ = false;
 }
 
-void SpoolerPrinter::beginJob() {
+void SpoolerPrinter::beginJob(const std::string& title) {
   abandonJob();
-  startClient();
+  startClient(title);
 }
 
 void SpoolerPrinter::send(std::string_view bytes) {

@@ -1,0 +1,30 @@
+#include "platform/printer/PrinterChoice.h"
+
+#include "core/AsciiCase.h"
+#include "platform/printer/DevicePrinter.h"
+#include "platform/printer/DocumentFilePrinter.h"
+#include "platform/printer/PdfPrinter.h"
+#include "platform/printer/SpoolerPrinter.h"
+
+namespace lyra {
+
+namespace {
+
+bool isPdfPath(const std::string& destination) {
+  return destination.size() > 4 && lowerCasedAscii(destination.substr(destination.size() - 4)) == ".pdf";
+}
+
+}  // namespace
+
+std::unique_ptr<Printer> makePrinter(const PrinterRequest& request, const PaperSize& paper) {
+  const std::string& destination = request.destination;
+  // Spooler queue names never hold a slash, so a slash means a path.
+  const bool isPath = destination.find('/') != std::string::npos || isPdfPath(destination);
+  if (isPath && (request.raw || !isPdfPath(destination))) return std::make_unique<DevicePrinter>(destination);
+  if (request.raw) return std::make_unique<SpoolerPrinter>(destination, SpooledAs::RawBytes);
+  if (isPath) return std::make_unique<PdfPrinter>(std::make_unique<DocumentFilePrinter>(destination), paper);
+  return std::make_unique<PdfPrinter>(std::make_unique<SpoolerPrinter>(destination, SpooledAs::Document),
+                                      paper);
+}
+
+}  // namespace lyra
