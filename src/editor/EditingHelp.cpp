@@ -18,6 +18,7 @@ constexpr PlacedText kEditingHelpTexts[] = {
     {9, 7, "F3  - delete the current line"},
     {10, 7, "F4  - Turn saved Rhyme Words and feet/line data On/Off"},
     {11, 7, "F5  - Input metric feet/line data to assist in reworking lines"},
+    {12, 7, "F6  - scansion of the stanza    F7  - rhymes of the word at cursor"},
     {13, 7, "Standard Editing Key Board Functions Available"},
     {14, 10, "(Note: Does not word wrap.  Press ENTER at end of each line.)"},
     {15, 7, "Left, Right, Up and Down Arrows, Page Up and Down"},

@@ -8,7 +8,9 @@
 #include "editor/MetricFeet.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
+#include "metre/ScansionScreen.h"
 #include "rhyme/RhymeSoundScreen.h"
+#include "rhyme/WordRhymeScreen.h"
 
 namespace lyra {
 
@@ -284,7 +286,11 @@ void handleEditorKey(Program& program, KeyCode key) {
       showEditingHelp(program);
       return;
     case kKeyF2:
-      chooseRhymeSound(program);
+    case kKeyF7:
+      if (key == kKeyF2)
+        chooseRhymeSound(program);
+      else
+        findRhymesOfWordAtCursor(program);
       // The rhyme finder leaves a cleared screen; the box comes back here.
       c.setColors(s.lineColor, s.backColor);
       c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);
@@ -299,6 +305,9 @@ void handleEditorKey(Program& program, KeyCode key) {
     case kKeyF5:
       program.aids.aidsOn = 1;
       enterMetricFeet(program);
+      return;
+    case kKeyF6:
+      showScansion(program);
       return;
     case kKeyIns:
       k.e.insertMode = !k.e.insertMode;

@@ -1,5 +1,6 @@
 #include "rhyme/RhymeSearchScreen.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,14 +90,21 @@ void keepRhymeWords(Program& program, int foundCount) {
   aids.aidsOn = 1;
 }
 
-}  // namespace
-
-void searchRhymeList(Program& program) {
+// With `letters`, the first result shown is that group's, as if the writer
+// had typed its letters; from then on the search goes on as usual.
+void runRhymeSearch(Program& program, std::optional<std::string> letters) {
   Console& c = program.console;
   const RhymeList list = loadRhymeList(program);
   for (;;) {
-    showGroupList(program, list);
-    const std::vector<std::string> found = findGroup(list, searchPattern(askSearchLetters(program)));
+    std::string typed;
+    if (letters) {
+      typed = *letters;
+      letters.reset();
+    } else {
+      showGroupList(program, list);
+      typed = askSearchLetters(program);
+    }
+    const std::vector<std::string> found = findGroup(list, searchPattern(typed));
     showResult(program, found);
     const char answer = c.waitAnswerKey();
     if (answer == 'S') keepRhymeWords(program, static_cast<int>(found.size()));
@@ -104,5 +112,11 @@ void searchRhymeList(Program& program) {
   }
   c.clearScreen();
 }
+
+}  // namespace
+
+void searchRhymeList(Program& program) { runRhymeSearch(program, std::nullopt); }
+
+void showRhymeGroup(Program& program, const std::string& letters) { runRhymeSearch(program, letters); }
 
 }  // namespace lyra

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace lyra {
 
@@ -8,5 +9,10 @@ struct Program;
 // lists its letter groups, shows the group the writer asks for and keeps
 // the rhyme words the writer then types. Leaves a cleared screen.
 void searchRhymeList(Program& program);
+
+// The same search opened on the result of one group: the lines of the
+// group whose letters are `letters` ("BL"; empty for the open vowel) in the
+// list that rhymeQuery names.
+void showRhymeGroup(Program& program, const std::string& letters);
 
 }  // namespace lyra

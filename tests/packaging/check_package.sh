@@ -22,7 +22,7 @@ quietly cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON --no-warn-unused-cli
 if grep -q '^benchmark_DIR' "$build/CMakeCache.txt"; then fail "the benchmark library was looked for"; fi
 quietly cmake --build "$build" -j"${JOBS:-$(nproc)}"
-for tool in tools/doccompiler/lyradoc tools/rhymelists/lyra_rhymelists; do
+for tool in tools/doccompiler/lyradoc tools/rhymelists/lyra_rhymelists tools/pronunciation/lyra_pronunciation; do
   [[ -x $build/$tool ]] || fail "the tool $tool was not built"
 done
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
@@ -45,10 +45,12 @@ echo "install: $(wc -l <"$scratch/installed") files, as expected"
 # and manual there, started from a folder of its own.
 [[ $("$prefix/bin/lyraform" --version) == "lyraform $version" ]] || fail "--version does not say $version"
 zcat "$prefix/share/man/man1/lyraform.1.gz" | grep -q "version $version" || fail "the man page does not name $version"
-status=0
-bash "$root/tests/e2e/rhymes_and_manual.sh" "$prefix/bin/lyraform" >>"$log" 2>&1 || status=$?
-((status == 0)) || { cat "$log"; fail "the installed program did not find its rhyme lists and manual"; }
-echo "installed program: starts from its prefix, finds its rhyme lists and manual"
+for script in rhymes_and_manual scansion_and_word_rhymes; do
+  status=0
+  bash "$root/tests/e2e/$script.sh" "$prefix/bin/lyraform" >>"$log" 2>&1 || status=$?
+  ((status == 0)) || { cat "$log"; fail "the installed program failed $script: its data not found"; }
+done
+echo "installed program: starts from its prefix, finds its rhyme lists, pronunciations and manual"
 
 # The Debian package.
 (cd "$build" && quietly cpack -G DEB)

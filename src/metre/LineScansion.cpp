@@ -1,0 +1,372 @@
+#include "metre/LineScansion.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
+
+#include "metre/LineWords.h"
+#include "metre/WordStress.h"
+
+namespace lyra::metre {
+
+namespace {
+
+constexpr double kNoFit = std::numeric_limits<double>::infinity();
+// Lines whose words can be said in many ways are fitted in at most this
+// many of the combinations; the rest keep their words' usual readings.
+constexpr std::size_t kMostReadings = 16;
+// How much worse than its own best a line may fit the stanza's foot and
+// still be read in it.
+constexpr double kStanzaMargin = 1.0;
+// How much worse a line may fit at the length most lines of its stanza
+// have and still be read at it.
+constexpr double kLengthMargin = 0.6;
+// What "the" run into the vowel after it costs.
+constexpr double kTheElision = 0.3;
+
+// What a syllable of the weight costs in a strong or a weak place of the
+// metre: nothing where word and metre agree, a little where verse commonly
+// promotes or demotes, much where a word's own stress goes against it.
+double placeCost(Weight weight, bool strong) {
+  switch (weight) {
+    case Weight::Primary: return strong ? 0.0 : 2.0;
+    case Weight::Secondary: return strong ? 0.2 : 0.3;
+    case Weight::Unstressed: return strong ? 1.0 : 0.0;
+    case Weight::Light: return strong ? 0.6 : 0.0;
+    case Weight::Middle: return strong ? 0.2 : 0.2;
+    case Weight::Heavy: return strong ? 0.0 : 0.7;
+  }
+  return 0;
+}
+
+bool isWeak(Weight weight) {
+  return weight == Weight::Unstressed || weight == Weight::Light || weight == Weight::Middle;
+}
+bool isStrong(Weight weight) { return weight == Weight::Primary || weight == Weight::Heavy; }
+
+template <typename Syllables>
+double placeCostInLine(const Syllables& syllables, std::size_t at, bool strong) {
+  const Weight weight = syllables[at].weight;
+  const bool weakBefore = at == 0 || isWeak(syllables[at - 1].weight);
+  const bool weakAfter = at + 1 == syllables.size() || isWeak(syllables[at + 1].weight);
+  const bool strongBefore = at > 0 && isStrong(syllables[at - 1].weight);
+  const bool strongAfter = at + 1 < syllables.size() && isStrong(syllables[at + 1].weight);
+  // Among weaker syllables a weak one is heard with the beat (TEM-per-ATE
+  // at a line's end); between strong ones a strong one loses its stress.
+  if (strong && isWeak(weight) && weakBefore && weakAfter) return placeCost(weight, strong) * 0.5;
+  if (!strong && weight == Weight::Heavy && (strongBefore || strongAfter)) return 0.4;
+  return placeCost(weight, strong);
+}
+
+char markFor(Weight weight, bool strong) {
+  if (strong) return weight == Weight::Primary || weight == Weight::Heavy ? '/' : '`';
+  if (weight == Weight::Primary) return '/';
+  return weight == Weight::Unstressed || weight == Weight::Light ? 'x' : '`';
+}
+
+enum Place : unsigned { kFirst = 1, kMiddle = 2, kLast = 4, kAnywhere = 7 };
+
+struct FootShape {
+  std::string_view pattern;  // '/' strong, 'x' weak
+  double cost;
+  unsigned places;
+  std::string_view departure;  // empty for the regular foot
+};
+
+// The feet each metre takes, the regular one first.
+const std::vector<FootShape>& shapesOf(Foot foot) {
+  static const std::array<std::vector<FootShape>, kFootKinds> kShapes = {{
+      {{"x/", 0, kAnywhere, ""},
+       {"/x", 0.5, kFirst, "initial inversion"},
+       {"/", 0.9, kFirst, "headless line"},
+       {"xx/", 0.8, kAnywhere, "anapestic substitution"},
+       {"/x", 1.1, kMiddle, "trochaic inversion"},
+       {"x/x", 0.4, kLast, "feminine ending"}},
+      {{"/x", 0, kAnywhere, ""},
+       {"/", 0.15, kLast, "catalexis"},
+       {"/xx", 1.0, kMiddle, "dactylic substitution"}},
+      {{"xx/", 0, kAnywhere, ""},
+       {"x/", 0.3, kFirst, "iambic substitution"},
+       {"x/", 0.6, kMiddle | kLast, "iambic substitution"},
+       {"xx/x", 0.4, kLast, "feminine ending"}},
+      {{"/xx", 0, kAnywhere, ""},
+       {"/x", 0.1, kLast, "catalexis"},
+       {"/", 0.15, kLast, "catalexis"},
+       {"/x", 0.6, kFirst | kMiddle, "trochaic substitution"},
+       {"//", 0.8, kFirst | kMiddle, "spondee"}},
+      {{"x/x", 0, kAnywhere, ""},
+       {"x/", 0.3, kLast, "catalexis"},
+       {"/x", 0.6, kFirst, "headless line"}},
+  }};
+  return kShapes[static_cast<std::size_t>(foot)];
+}
+
+// A small preference among metres that fit equally well: the common ones.
+double footPrior(Foot foot) {
+  static constexpr std::array<double, kFootKinds> kPriors = {0.0, 0.2, 0.3, 0.3, 0.6};
+  return kPriors[static_cast<std::size_t>(foot)];
+}
+
+struct Syllable {
+  Weight weight;
+  int column;
+  int boundaryColumn;
+  bool guessed;
+};
+
+// One way of saying the whole line.
+struct LineReading {
+  std::vector<Syllable> syllables;
+  double cost = 0;
+  std::vector<std::string> elisions;
+};
+
+struct Fit {
+  double cost = kNoFit;
+  int feet = 0;
+  std::vector<int> footStarts;
+  std::vector<const FootShape*> shapes;
+};
+
+// The cheapest way to lay `feet` (or any number of feet, 0) of the metre
+// over the syllables: dynamic programming over (syllables covered, feet
+// laid), the first foot taking the shapes of a line's start and the last
+// those of its end.
+Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
+  const int n = static_cast<int>(syllables.size());
+  const std::vector<FootShape>& shapes = shapesOf(foot);
+  struct Cell {
+    double cost = kNoFit;
+    int from = -1;
+    int shape = -1;
+  };
+  // best[k][i]: k feet, none of them the last, covering syllables 0..i-1.
+  std::vector<std::vector<Cell>> best(kMostFeet, std::vector<Cell>(static_cast<std::size_t>(n) + 1));
+  best[0][0].cost = 0;
+  const auto shapeCost = [&](const FootShape& shape, int at) {
+    if (at + static_cast<int>(shape.pattern.size()) > n) return kNoFit;
+    double cost = shape.cost;
+    for (std::size_t p = 0; p < shape.pattern.size(); ++p)
+      cost += placeCostInLine(syllables, static_cast<std::size_t>(at) + p, shape.pattern[p] == '/');
+    return cost;
+  };
+  for (int k = 0; k + 1 < kMostFeet; ++k) {
+    const unsigned place = k == 0 ? kFirst : kMiddle;
+    for (int i = 0; i <= n; ++i) {
+      if (best[k][i].cost == kNoFit) continue;
+      for (std::size_t s = 0; s < shapes.size(); ++s) {
+        if (!(shapes[s].places & place) || i + static_cast<int>(shapes[s].pattern.size()) > n) continue;
+        const double cost = best[k][i].cost + shapeCost(shapes[s], i);
+        Cell& next = best[k + 1][static_cast<std::size_t>(i) + shapes[s].pattern.size()];
+        if (cost < next.cost) next = {cost, i, static_cast<int>(s)};
+      }
+    }
+  }
+  Fit fit;
+  int lastFrom = -1, lastShape = -1;
+  for (int k = 0; k < kMostFeet; ++k) {
+    if (onlyFeet > 0 && k + 1 != onlyFeet) continue;
+    // A line of one foot takes the shapes of a start or of an end.
+    const unsigned place = k == 0 ? (kFirst | kLast) : kLast;
+    for (int i = 0; i <= n; ++i) {
+      if (best[k][i].cost == kNoFit) continue;
+      for (std::size_t s = 0; s < shapes.size(); ++s) {
+        if (!(shapes[s].places & place) || i + static_cast<int>(shapes[s].pattern.size()) != n) continue;
+        const double cost = best[k][i].cost + shapeCost(shapes[s], i);
+        if (cost < fit.cost) {
+          fit.cost = cost;
+          fit.feet = k + 1;
+          lastFrom = i;
+          lastShape = static_cast<int>(s);
+        }
+      }
+    }
+  }
+  if (fit.feet == 0) return fit;
+  fit.footStarts.assign(static_cast<std::size_t>(fit.feet), 0);
+  fit.shapes.assign(static_cast<std::size_t>(fit.feet), nullptr);
+  fit.footStarts.back() = lastFrom;
+  fit.shapes.back() = &shapes[static_cast<std::size_t>(lastShape)];
+  int at = lastFrom;
+  for (int k = fit.feet - 1; k > 0; --k) {
+    const Cell& cell = best[k][at];
+    fit.footStarts[k - 1] = cell.from;
+    fit.shapes[k - 1] = &shapes[static_cast<std::size_t>(cell.shape)];
+    at = cell.from;
+  }
+  return fit;
+}
+
+// Every way of saying the line, within kMostReadings: each word's
+// readings in turn, the usual ones first.
+std::vector<LineReading> readingsOf(const std::vector<WordReading>& words) {
+  std::vector<LineReading> readings(1);
+  for (const WordReading& word : words) {
+    std::vector<LineReading> next;
+    for (const LineReading& reading : readings) {
+      for (std::size_t v = 0; v < word.variants.size(); ++v) {
+        if (v > 0 && next.size() >= kMostReadings) break;
+        const WordVariant& variant = word.variants[v];
+        LineReading longer = reading;
+        longer.cost += variant.cost;
+        if (!variant.elision.empty()) longer.elisions.push_back(variant.elision);
+        for (std::size_t k = 0; k < variant.syllables.size(); ++k) {
+          const SyllableSound& sound = variant.syllables[k];
+          // A bar before a word stands in the gap before it; inside a word,
+          // between this syllable's vowel and the one before.
+          const int boundary =
+              k == 0 ? word.word.column - 1 : (variant.syllables[k - 1].column + sound.column + 1) / 2;
+          longer.syllables.push_back({sound.weight, sound.column, boundary, word.guessed});
+        }
+        next.push_back(std::move(longer));
+      }
+    }
+    readings = std::move(next);
+  }
+  return readings;
+}
+
+LineScan scanOf(const LineReading& reading, Foot foot, const Fit& fit) {
+  LineScan scan;
+  scan.foot = foot;
+  scan.feet = fit.feet;
+  scan.cost = fit.cost + reading.cost + footPrior(foot);
+  scan.footStarts = fit.footStarts;
+  for (const Syllable& s : reading.syllables) scan.syllables.push_back({s.column, s.boundaryColumn, 'x', s.guessed});
+  for (int k = 0; k < fit.feet; ++k) {
+    const FootShape& shape = *fit.shapes[static_cast<std::size_t>(k)];
+    for (std::size_t p = 0; p < shape.pattern.size(); ++p) {
+      const std::size_t at = static_cast<std::size_t>(fit.footStarts[k]) + p;
+      scan.syllables[at].mark = markFor(reading.syllables[at].weight, shape.pattern[p] == '/');
+    }
+    if (!shape.departure.empty() &&
+        std::find(scan.departures.begin(), scan.departures.end(), shape.departure) == scan.departures.end())
+      scan.departures.emplace_back(shape.departure);
+  }
+  for (const std::string& word : reading.elisions) scan.departures.push_back("elision (" + word + ")");
+  return scan;
+}
+
+bool startsWithVowel(const std::string& folded) {
+  const std::size_t first = folded.find_first_not_of('\'');
+  return first != std::string::npos && std::string_view("aeiou").find(folded[first]) != std::string_view::npos;
+}
+
+std::vector<WordReading> wordReadingsOf(std::string_view line, const PronunciationData* data) {
+  std::vector<WordReading> words;
+  for (const LineWord& word : wordsOf(line)) words.push_back(readWord(word, data));
+  // "the" before a vowel may run into it, as th' is written (the untrodden
+  // ways: th'untrodden).
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    if (words[i].word.folded != "the" || !startsWithVowel(words[i + 1].word.folded)) continue;
+    WordVariant slurred;
+    slurred.cost = kTheElision;
+    slurred.elision = words[i].word.text;
+    words[i].variants.push_back(slurred);
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string_view footAdjective(Foot foot) {
+  static constexpr std::array<std::string_view, kFootKinds> kNames = {"iambic", "trochaic", "anapestic",
+                                                                     "dactylic", "amphibrachic"};
+  return kNames[static_cast<std::size_t>(foot)];
+}
+
+std::string metreName(Foot foot, int feet) {
+  static constexpr std::array<std::string_view, kMostFeet> kLengths = {
+      "monometer", "dimeter", "trimeter", "tetrameter", "pentameter", "hexameter", "heptameter", "octameter"};
+  if (feet < 1 || feet > kMostFeet) return std::string(footAdjective(foot));
+  return std::string(footAdjective(foot)) + " " + std::string(kLengths[static_cast<std::size_t>(feet - 1)]);
+}
+
+std::string LineScan::metreName() const { return foot ? metre::metreName(*foot, feet) : std::string(); }
+
+LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only, int onlyFeet) {
+  const std::vector<WordReading> words = wordReadingsOf(line, data);
+  LineScan best;
+  best.cost = kNoFit;
+  bool anySyllable = false;
+  for (const LineReading& reading : readingsOf(words)) {
+    if (reading.syllables.empty()) continue;
+    anySyllable = true;
+    for (int f = 0; f < kFootKinds; ++f) {
+      const Foot foot = static_cast<Foot>(f);
+      if (only && foot != *only) continue;
+      const Fit fit = fitFoot(reading.syllables, foot, onlyFeet);
+      if (fit.feet == 0) continue;
+      const double cost = fit.cost + reading.cost + footPrior(foot);
+      if (cost < best.cost) best = scanOf(reading, foot, fit);
+    }
+  }
+  if (best.cost == kNoFit) {
+    // No syllables, or more than eight feet could hold: the usual reading
+    // with no metre.
+    best = LineScan{};
+    const std::vector<LineReading> usual = readingsOf(words);
+    if (anySyllable)
+      for (const Syllable& s : usual.front().syllables)
+        best.syllables.push_back({s.column, s.boundaryColumn, s.weight == Weight::Primary || s.weight == Weight::Heavy ? '/' : 'x', s.guessed});
+  }
+  for (const WordReading& word : words)
+    if (word.guessed) best.guessedWords.push_back(word.word.text);
+  return best;
+}
+
+StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data) {
+  StanzaScan stanza;
+  std::array<int, kFootKinds> footVotes{};
+  for (const std::string& line : lines) {
+    stanza.lines.push_back(scanLine(line, data));
+    if (stanza.lines.back().foot) ++footVotes[static_cast<std::size_t>(*stanza.lines.back().foot)];
+  }
+  // The first line's foot wins a tie.
+  int bestFoot = -1;
+  for (const LineScan& line : stanza.lines) {
+    if (!line.foot) continue;
+    const int f = static_cast<int>(*line.foot);
+    if (bestFoot < 0 || footVotes[f] > footVotes[bestFoot]) bestFoot = f;
+  }
+  if (bestFoot < 0) return stanza;
+  const Foot foot = static_cast<Foot>(bestFoot);
+  stanza.foot = foot;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    LineScan& line = stanza.lines[i];
+    if (!line.foot || *line.foot == foot) continue;
+    LineScan inFoot = scanLine(lines[i], data, foot);
+    if (inFoot.foot && inFoot.cost <= line.cost + kStanzaMargin) line = std::move(inFoot);
+  }
+  std::map<int, int> lengthVotes;
+  std::vector<int> lengths;
+  for (const LineScan& line : stanza.lines) {
+    if (!line.foot || *line.foot != foot) continue;
+    ++lengthVotes[line.feet];
+    lengths.push_back(line.feet);
+  }
+  for (int feet : lengths)
+    if (stanza.feet == 0 || lengthVotes[feet] > lengthVotes[stanza.feet]) stanza.feet = feet;
+  // Where most lines have one length, a line of the stanza's foot that
+  // reads nearly as well at that length is taken at it (a pentameter read
+  // as a tetrameter with a feminine ending among pentameters).
+  if (2 * lengthVotes[stanza.feet] > static_cast<int>(lengths.size())) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      LineScan& line = stanza.lines[i];
+      if (!line.foot || *line.foot != foot || line.feet == stanza.feet) continue;
+      LineScan atLength = scanLine(lines[i], data, foot, stanza.feet);
+      if (atLength.foot && atLength.cost <= line.cost + kLengthMargin) line = std::move(atLength);
+    }
+  }
+  stanza.metreName = metreName(foot, stanza.feet);
+  // Lines of four and three iambic feet by turns: the ballad stanza.
+  if (foot == Foot::Iamb && lengths.size() >= 4 && lengths.size() % 2 == 0) {
+    bool ballad = true;
+    for (std::size_t k = 0; k < lengths.size(); ++k) ballad = ballad && lengths[k] == (k % 2 == 0 ? 4 : 3);
+    if (ballad) stanza.metreName = "ballad metre";
+  }
+  return stanza;
+}
+
+}  // namespace lyra::metre

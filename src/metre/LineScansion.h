@@ -1,0 +1,65 @@
+#pragma once
+// The scansion of a line of verse: the stress of each syllable in its
+// context, fitted by least cost to the five feet (iamb, trochee, anapest,
+// dactyl, amphibrach) in lines of 1 to 8 feet, with the licences metrical
+// verse takes (feminine ending, headless line, trochaic inversion,
+// anapestic substitution, catalexis); and the metre a stanza's lines share.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lyra::metre {
+
+class PronunciationData;
+
+enum class Foot { Iamb, Trochee, Anapest, Dactyl, Amphibrach };
+inline constexpr int kFootKinds = 5;
+inline constexpr int kMostFeet = 8;
+
+struct ScannedSyllable {
+  int column = 0;          // of its mark, 0-based in the line
+  int boundaryColumn = 0;  // where a bar before it goes when a foot starts here (-1: none)
+  char mark = 'x';         // '/' stressed, 'x' unstressed, '`' secondary or doubtful
+  bool guessed = false;    // its word's sounds are guessed from its letters
+};
+
+struct LineScan {
+  std::vector<ScannedSyllable> syllables;
+  std::vector<int> footStarts;  // the index of the first syllable of each foot
+  std::optional<Foot> foot;     // none for a line without syllables, or one no metre fits
+  int feet = 0;
+  std::vector<std::string> departures;  // "feminine ending", "elision (heaven)", ...
+  std::vector<std::string> guessedWords;
+  double cost = 0;  // how far the line strays from its metre
+
+  int syllableCount() const { return static_cast<int>(syllables.size()); }
+  std::string metreName() const;
+};
+
+// "iambic pentameter"; feet 1..8.
+std::string metreName(Foot foot, int feet);
+// "iambic".
+std::string_view footAdjective(Foot foot);
+
+// The best fit over every foot and length; with `only`, the best fit in
+// that foot, and with `onlyFeet` above 0 at that length. `data` may be
+// null (every word guessed).
+LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only = {},
+                  int onlyFeet = 0);
+
+struct StanzaScan {
+  std::vector<LineScan> lines;
+  std::optional<Foot> foot;  // the foot most lines share
+  int feet = 0;              // the length most lines of that foot share
+  std::string metreName;     // "iambic pentameter", "ballad metre", or empty
+};
+
+// Each line is fitted on its own; a line that fits the stanza's foot nearly
+// as well as its own best is then read in the stanza's foot (a headless
+// iambic line among iambs is not taken for a trochaic one), and likewise
+// at the length most of its lines share.
+StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data);
+
+}  // namespace lyra::metre

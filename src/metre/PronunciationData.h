@@ -1,0 +1,67 @@
+#pragma once
+// The pronunciation data file as the scansion and F7 read it: looked up in
+// place, without decoding it first (see PronunciationFormat.h). A damaged
+// file raises kind 62 when a read would run past its end.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/MappedFile.h"
+
+namespace lyra::metre {
+
+// The stress of each syllable of one pronunciation: '1' primary, '2'
+// secondary, '0' none; bit i of `elidable` marks a syllable that verse may
+// slur away (flower as one syllable).
+struct StressPattern {
+  std::string_view stress;
+  unsigned elidable = 0;
+};
+
+// Where the rhyme finder lists a word.
+struct WordRhyme {
+  std::string sound;      // vowel-sound code, "AH"
+  std::string rhymeType;  // "1", "2" or "3"
+  std::string letters;    // group letters, "BL"; empty for the open vowel
+};
+
+struct WordSounds {
+  std::vector<StressPattern> patterns;  // the usual pronunciation first
+  std::optional<WordRhyme> rhyme;
+};
+
+class PronunciationData {
+ public:
+  // Checks the header and the tables' places; `bytes` must outlive it.
+  explicit PronunciationData(std::string_view bytes);
+
+  // `word` in lower case ("heaven", "'tis"); nothing when it is not listed.
+  std::optional<WordSounds> find(std::string_view word) const;
+  std::size_t wordCount() const { return wordCount_; }
+
+ private:
+  std::string_view entryName(std::size_t index) const;
+  StressPattern pattern(unsigned number) const;
+  WordRhyme rhyme(unsigned number) const;
+
+  std::string_view bytes_;
+  std::size_t wordCount_ = 0, patternCount_ = 0, rhymeCount_ = 0;
+  std::size_t offsetsPos_ = 0, patternsPos_ = 0, rhymesPos_ = 0;
+};
+
+// The data, mapped from the program's data folder the first time F6 or F7
+// asks for it, so that start-up neither reads it nor holds its memory.
+class LazyPronunciations {
+ public:
+  const PronunciationData& get(const std::string& programDir);
+  bool loaded() const { return data_ != nullptr; }
+
+ private:
+  std::unique_ptr<MappedFile> file_;
+  std::unique_ptr<PronunciationData> data_;
+};
+
+}  // namespace lyra::metre

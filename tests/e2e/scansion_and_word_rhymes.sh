@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The real terminal with the shipped data: F6 scans the stanza and Enter
+# keeps its feet above the box; F7 opens the rhyme finder on the group of
+# the word just typed.
+set -uo pipefail
+source "$(dirname "$0")/support/tmux_session.bash"
+
+e2e_start "$1"
+e2e_launch_from_shell
+e2e_type "x"
+e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+
+e2e_type "Tyger Tyger, burning bright,"
+e2e_keys Enter
+e2e_type "In the forests of the night;"
+sleep 0.3
+e2e_keys F6
+e2e_wait_for "SCANSION  -  trochaic tetrameter" || e2e_fail "F6 did not scan the stanza"
+e2e_wait_for "7 trochaic tetrameter" || e2e_fail "no metre beside the lines"
+e2e_keys Enter
+e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "Enter did not bring the writing screen back"
+[[ $(e2e_row 1) == *"Metric feet / line"* ]] || e2e_fail "no feet title on row 1: '$(e2e_row 1)'"
+[[ $(e2e_row 2) == *"4,4"* ]] || e2e_fail "the feet found are not on row 2: '$(e2e_row 2)'"
+
+e2e_keys Up
+e2e_keys End
+sleep 0.3
+e2e_keys F7
+e2e_wait_for "Search for another group?" || e2e_fail "F7 did not open the finder's result"
+e2e_wait_for "bright" || e2e_fail "the group shown does not hold the word"
+e2e_type "n"
+e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen after the finder"
+echo "PASS"

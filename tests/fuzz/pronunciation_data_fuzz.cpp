@@ -1,0 +1,23 @@
+// A pronunciation data file of any bytes, then lookups of words around
+// whatever it holds: a damaged file may be refused, never read past.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/ErrorKind.h"
+#include "metre/PronunciationData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  try {
+    const lyra::metre::PronunciationData pronunciations(bytes);
+    for (const char* word : {"a", "table", "zzz", "'tis", ""}) {
+      const auto found = pronunciations.find(word);
+      if (found)
+        for (const auto& pattern : found->patterns)
+          if (pattern.stress.size() > 20) __builtin_trap();
+    }
+  } catch (const lyra::ProgramError&) {
+  }
+  return 0;
+}
