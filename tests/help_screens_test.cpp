@@ -42,6 +42,7 @@ TEST(EditingHelp, EveryTextInItsPlace) {
   expectTexts(c, {
       {2, 28, "EDITING INSTRUCTIONS"},
       {4, 7, "Special Editing Key Board Keys"},
+      {5, 7, "Menu: F10, or Alt with any key"},
       {6, 7, "Alt - display the program menu bar, interupts editing until return"},
       {7, 7, "F1  - show this Help Screen"},
       {8, 7, "F2  - search for a rhyming word"},
@@ -94,6 +95,7 @@ TEST(MenuHelp, EveryTextInItsPlace) {
       {3, 22, "PROGRAM MENU INSTRUCTIONS SUMMARY"},
       {5, 7, "Press Alt while in the Editing Mode to show the Program Menu"},
       {6, 7, "Then press a highlighted key to initiate the desired action"},
+      {7, 7, "Menu: F10, or Alt with any key"},
       {8, 7, "(H)elp - This help screen"},
       {9, 7, "(I)nstruction - Detailed instructions and Poem Writing Tutor"},
       {10, 7, "(L)oad - Retreive an existing poem file, or the WORKFILE poem"},
@@ -106,7 +108,7 @@ TEST(MenuHelp, EveryTextInItsPlace) {
       {18, 7, "Esc, or any other key - Return to the writing screen w/o any action"},
       {20, 21, "Press any key to return to Edit Mode"},
   });
-  for (int row : {4, 7, 17, 19}) EXPECT_EQ(c.text(row, 6, 70), std::string(70, ' ')) << row;
+  for (int row : {4, 17, 19}) EXPECT_EQ(c.text(row, 6, 70), std::string(70, ' ')) << row;
   EXPECT_EQ(c.rowText(1), std::string(80, ' '));
   EXPECT_EQ(c.rowText(23), std::string(80, ' '));
 }

@@ -63,6 +63,23 @@ TEST(ProgramMenu, KeysThatRunNothingCloseTheBar) {
   }
 }
 
+// F10 opens the bar where Alt alone cannot be seen; in the bar it is an
+// extended key like any other and chooses nothing.
+TEST(ProgramMenu, F10OpensTheBar) {
+  ProgramHarness h;
+  h.console.keyCode(kKeyF10).key('h');
+  h.resume();
+  EXPECT_EQ(h.console.text(3, 22, 33), "PROGRAM MENU INSTRUCTIONS SUMMARY") << h.screen();
+
+  ProgramHarness twice;
+  twice.setPoem({"first"});
+  twice.console.keyCode(kKeyF10).keyCode(kKeyF10).key('x');
+  twice.resume();
+  EXPECT_TRUE(onWritingScreen(twice.console)) << twice.screen();
+  EXPECT_EQ(twice.console.text(5, 16, 6), "xfirst");
+  EXPECT_TRUE(twice.console.sounds().empty());
+}
+
 TEST(ProgramMenu, AltHeldClosesTheBarAndLosesTheLetter) {
   struct Case {
     const char* name;

@@ -146,10 +146,26 @@ TEST(KeyDecoder, Utf8TextComesBackToCodePage437) {
       {"chinese has no form", "\xe4\xb8\xad", {event(Type::Refused)}},
       {"emoji has no form", "\xf0\x9f\x98\x80", {event(Type::Refused)}},
       {"smiley glyph is not ctrl-a", "\xe2\x98\xba", {event(Type::Refused)}},
-      {"stray continuation byte", "\x80" "a", {event(Type::Refused), key('a')}},
-      {"overlong slash", "\xc0\xaf", {event(Type::Refused), event(Type::Refused)}},
-      {"broken sequence keeps next key", "\xc3" "a", {event(Type::Refused), key('a')}},
       {"surrogate", "\xed\xa0\x80", {event(Type::Refused)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes)), describe(c.expected)) << c.name;
+}
+
+// A terminal that sets the eighth bit for Alt sends bytes that are no
+// UTF-8; each is Alt with its low seven bits. Valid UTF-8 stays a letter.
+TEST(KeyDecoder, EightBitMetaBytesAreAltKeys) {
+  const std::vector<Case> cases = {
+      {"alt-m as a lone lead byte", "\xed", {key('m', true)}},
+      {"alt-x", "\xf8", {key('x', true)}},
+      {"alt-space as a stray continuation byte", "\xa0", {key(' ', true)}},
+      {"alt-a before a letter", "\xe1" "b", {key('a', true), key('b')}},
+      {"alt-c before another meta byte", "\xe3\xed", {key('c', true), key('m', true)}},
+      {"invalid lead byte", "\xc0\xaf", {key('@', true), key('/', true)}},
+      {"alt-backspace", "\xff", {key(8, true)}},
+      {"alt-enter", "\x8d", {key(13, true)}},
+      {"alt with nul is nothing", "\x80" "a", {key('a')}},
+      {"utf-8 i acute stays a letter", "\xc3\xad", {key(0xA1)}},
+      {"character cut short", "\xe2\x95", {event(Type::Refused)}},
   };
   for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes)), describe(c.expected)) << c.name;
 }
@@ -179,7 +195,6 @@ TEST(KeyDecoder, LoneEscAndUnfinishedStartsAfterTheWait) {
   EXPECT_EQ(describe(decodeAll("\x1bO")), describe({key('O', true)}));
   EXPECT_EQ(describe(decodeAll("\x1b[")), describe({key('[', true)}));
   EXPECT_EQ(describe(decodeAll("\x1b[1;")), describe({}));
-  EXPECT_EQ(describe(decodeAll("\xe2\x95")), describe({event(Type::Refused)}));
 }
 
 TEST(KeyDecoder, EndlessSequenceIsDroppedNotHeld) {

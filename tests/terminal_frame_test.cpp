@@ -138,7 +138,9 @@ TEST(FrameWriter, MovesAreShort) {
   // From the cursor at row 10, column 10 to one changed cell.
   const Case cases[] = {
       {10, 10, ""}, {11, 10, "\n"}, {8, 10, "\x1b[2A"}, {10, 8, "\b\b"},
-      {10, 30, "\x1b[20C"}, {10, 1, "\r"}, {1, 1, "\x1b[H"}, {24, 60, "\x1b[24;60H"},
+      {10, 30, "\x1b[20C"}, {10, 1, "\r"}, {1, 1, "\x1b[H"},
+      // A long move is worth saving the cursor after it (DECSC).
+      {24, 60, "\x1b[24;60H\x1b" "7"},
   };
   for (const Case& c : cases) {
     ScreenCells changed = cells;
@@ -166,10 +168,35 @@ TEST(FrameWriter, ChangesInTheColoursInForceGoFirst) {
     cells[at(1, 77)] = Cell{static_cast<std::uint8_t>('2' + k), 0x07};
     const std::string frame = writer.render(cells, underlineAt(5, 21 + k));
     EXPECT_EQ(printedText(frame).size(), 2u) << frame;
-    if (k > 0) {
-      EXPECT_EQ(count(frame, "m"), 1u) << k << ": " << frame;
-    }
+    EXPECT_LE(count(frame, "m"), 1u) << k << ": " << frame;
   }
+}
+
+// The indicator changes with every typed character, far from the cursor:
+// the first frame saves the cursor there, and every later one comes back
+// to it with a restore (which also brings back its colours) instead of a
+// move and a colour code. The 9 to 10 step starts one column left of it.
+TEST(FrameWriter, TheIndicatorIsReachedByRestoringTheSavedCursor) {
+  FrameWriter writer;
+  ScreenCells cells = blankCells();
+  writer.render(cells, underlineAt(5, 20));
+  std::size_t steadyBytes = 0;
+  for (int k = 0; k < 12; ++k) {
+    const int column = k + 2;
+    cells[at(5, 20 + k)] = Cell{static_cast<std::uint8_t>('a' + k), 0x1F};
+    const std::string digits = std::to_string(column) + " ";
+    for (std::size_t d = 0; d < digits.size(); ++d)
+      cells[at(1, 76 + static_cast<int>(d))] = Cell{static_cast<std::uint8_t>(digits[d]), 0x07};
+    const std::string frame = writer.render(cells, underlineAt(5, 21 + k));
+    if (k == 0) {
+      EXPECT_NE(frame.find("\x1b" "7"), std::string::npos) << frame;
+      continue;
+    }
+    EXPECT_NE(frame.find("\x1b" "8"), std::string::npos) << k << ": " << frame;
+    EXPECT_EQ(frame.find("\x1b[1;"), std::string::npos) << k << ": " << frame;
+    steadyBytes = std::max(steadyBytes, frame.size());
+  }
+  EXPECT_LE(steadyBytes, 20u);
 }
 
 TEST(FrameWriter, RowsMovedByOneAreScrolledNotRedrawn) {
@@ -189,8 +216,15 @@ TEST(FrameWriter, RowsMovedByOneAreScrolledNotRedrawn) {
   EXPECT_EQ(writer.render(up, underlineAt(19, 16)), "");
   // And back down: the first row comes in at the region's head.
   const std::string back = writer.render(cells, underlineAt(19, 16));
-  EXPECT_NE(back.find("\x1b[5;19r\x1b[5H\x1bM"), std::string::npos) << back;
+  EXPECT_NE(back.find("\x1b[5;19r\x1b[T"), std::string::npos) << back;
   EXPECT_LT(back.size(), 200u) << back;
+
+  // The Linux console has no scroll sequences: a line feed at the region's
+  // foot, a reverse line feed at its head.
+  FrameWriter console(true);
+  console.render(cells, underlineAt(19, 16));
+  EXPECT_NE(console.render(up, underlineAt(19, 16)).find("\x1b[5;19r\x1b[19H\n\x1b[r"), std::string::npos);
+  EXPECT_NE(console.render(cells, underlineAt(19, 16)).find("\x1b[5;19r\x1b[5H\x1bM"), std::string::npos);
 }
 
 }  // namespace

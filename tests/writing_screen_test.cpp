@@ -35,6 +35,9 @@ TEST(StartupScreen, ShowsTitleVersionAndChoice) {
   EXPECT_EQ(c.text(10, 32, 12), "THE LYRAFORM");
   EXPECT_EQ(c.text(11, 34, 11), "Version 1.0");
   EXPECT_EQ(c.text(21, 13, 55), "Press M for Monochrome.  Press any other key for color.");
+  // The way in to the menu, on a row of its own below the choice.
+  EXPECT_EQ(c.rowText(23), std::string(25, ' ') + "Menu: F10, or Alt with any key" + std::string(25, ' '));
+  EXPECT_EQ(c.rowText(22), std::string(80, ' '));
   EXPECT_EQ(c.cell(8, 15).ch, 201);
   EXPECT_EQ(c.cell(19, 65).ch, 188);
   EXPECT_EQ(c.attr(8, 15), 0x1C);

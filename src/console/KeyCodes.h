@@ -19,6 +19,8 @@ constexpr KeyCode kKeyF4 = 0x3E00;
 constexpr KeyCode kKeyF5 = 0x3F00;
 constexpr KeyCode kKeyF6 = 0x4000;
 constexpr KeyCode kKeyF7 = 0x4100;
+// The menu bar's key on every terminal, beside Alt.
+constexpr KeyCode kKeyF10 = 0x4400;
 constexpr KeyCode kKeyHome = 0x4700;
 constexpr KeyCode kKeyUp = 0x4800;
 constexpr KeyCode kKeyPgUp = 0x4900;

@@ -7,6 +7,7 @@
 #include "core/ErrorKind.h"
 #include "core/ErrorScreens.h"
 #include "editor/WritingScreen.h"
+#include "menu/MenuKeys.h"
 
 namespace lyra {
 
@@ -87,6 +88,9 @@ void showStartupScreen(Program& program) {
   c.printAt(10, 32, "THE LYRAFORM");
   c.printAt(11, 34, "Version 1.0");
   c.printAt(21, 13, "Press M for Monochrome.  Press any other key for color.");
+  // Most terminals cannot show Alt held alone; the way in to the menu is
+  // told here, on a row of its own below the choice.
+  c.printAt(23, 26, kMenuKeysHint);
   program.settings.monochrome = c.waitAnswerKey() == 'M';
   c.clearScreen();
 }

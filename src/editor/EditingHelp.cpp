@@ -4,6 +4,7 @@
 #include "console/PlacedText.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
+#include "menu/MenuKeys.h"
 
 namespace lyra {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr PlacedText kEditingHelpTexts[] = {
     {2, 28, "EDITING INSTRUCTIONS"},
     {4, 7, "Special Editing Key Board Keys"},
+    {5, 7, kMenuKeysHint},
     {6, 7, "Alt - display the program menu bar, interupts editing until return"},
     {7, 7, "F1  - show this Help Screen"},
     {8, 7, "F2  - search for a rhyming word"},

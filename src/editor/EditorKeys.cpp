@@ -280,6 +280,7 @@ void handleEditorKey(Program& program, KeyCode key) {
   KeyContext k(program);
   switch (key) {
     case kKeyAlt:
+    case kKeyF10:  // for terminals where Alt alone cannot be seen
       runProgramMenu(program);
       return;
     case kKeyF1:

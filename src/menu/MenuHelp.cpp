@@ -4,6 +4,7 @@
 #include "console/PlacedText.h"
 #include "core/Program.h"
 #include "editor/WritingScreen.h"
+#include "menu/MenuKeys.h"
 
 namespace lyra {
 
@@ -13,6 +14,7 @@ constexpr PlacedText kMenuHelpTexts[] = {
     {3, 22, "PROGRAM MENU INSTRUCTIONS SUMMARY"},
     {5, 7, "Press Alt while in the Editing Mode to show the Program Menu"},
     {6, 7, "Then press a highlighted key to initiate the desired action"},
+    {7, 7, kMenuKeysHint},
     {8, 7, "(H)elp - This help screen"},
     {9, 7, "(I)nstruction - Detailed instructions and Poem Writing Tutor"},
     {10, 7, "(L)oad - Retreive an existing poem file, or the WORKFILE poem"},

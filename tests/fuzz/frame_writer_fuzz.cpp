@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,10 @@ class ModelTerminal {
   }
 
   std::size_t controlSequence(std::string_view bytes, std::size_t at) {
+    if (at + 1 < bytes.size() && (bytes[at + 1] == '7' || bytes[at + 1] == '8')) {
+      saveOrRestoreCursor(bytes[at + 1] == '7');
+      return at + 2;
+    }
     if (at + 1 >= bytes.size() || bytes[at + 1] != '[') fail();
     std::size_t end = at + 2;
     while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
@@ -106,6 +111,20 @@ class ModelTerminal {
     std::string_view body = bytes.substr(at + 2, end - at - 2);
     perform(body, bytes[end]);
     return end + 1;
+  }
+
+  // DECSC and DECRC: the cursor's place, its pending wrap and the colours
+  // in force. A restore of nothing saved is a fault of the writer.
+  void saveOrRestoreCursor(bool save) {
+    if (save) {
+      saved_ = SavedCursor{row_, col_, pendingWrap_, colours_};
+      return;
+    }
+    if (!saved_) fail();
+    row_ = saved_->row;
+    col_ = saved_->col;
+    pendingWrap_ = saved_->pendingWrap;
+    colours_ = saved_->colours;
   }
 
   static std::vector<int> numbers(std::string_view body) {
@@ -170,6 +189,12 @@ class ModelTerminal {
   int row_ = 1, col_ = 1;
   bool pendingWrap_ = false;
   bool visible_ = true;
+  struct SavedCursor {
+    int row, col;
+    bool pendingWrap;
+    Colours colours;
+  };
+  std::optional<SavedCursor> saved_;
 };
 
 // The colours a cell's attribute must show in.

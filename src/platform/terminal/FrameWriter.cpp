@@ -52,6 +52,7 @@ void appendGlyph(std::string& out, std::uint8_t ch) { cp437::appendUtf8(out, cp4
 void FrameWriter::invalidate() {
   valid_ = false;
   shown_.attr.reset();
+  shown_.saved.reset();
   shown_.row = shown_.col = 0;
   visible_.reset();
   block_.reset();
@@ -97,29 +98,61 @@ void FrameWriter::setAttribute(std::string& out, std::optional<std::uint8_t>& in
 }
 
 void FrameWriter::moveTo(std::string& out, const Shown& shown, int row, int col, const ScreenCells& cells) const {
-  if (row == shown.row && col == shown.col) return;
+  moveFrom(out, shown, shown.row, shown.col, shown.attr, row, col, cells);
+}
+
+// The shortest move from fromRow, fromCol (0: not known) with `attr` in
+// force to row, col.
+void FrameWriter::moveFrom(std::string& out, const Shown& shown, int fromRow, int fromCol,
+                           std::optional<std::uint8_t> attr, int row, int col, const ScreenCells& cells) const {
+  if (row == fromRow && col == fromCol) return;
   std::string best = absoluteMove(row, col);
   auto consider = [&](std::string candidate) {
     if (candidate.size() < best.size()) best = std::move(candidate);
   };
-  if (shown.row > 0 && shown.col > 0) {
-    consider(verticalMove(row - shown.row) + horizontalMove(col - shown.col));
+  if (fromRow > 0 && fromCol > 0) {
+    consider(verticalMove(row - fromRow) + horizontalMove(col - fromCol));
     // On the same row a short run of unchanged cells in the colours in
     // force can simply be written again.
-    if (row == shown.row && col > shown.col && shown.attr && shown.rowKnown[static_cast<std::size_t>(row - 1)]) {
+    if (row == fromRow && col > fromCol && attr && shown.rowKnown[static_cast<std::size_t>(row - 1)]) {
       std::string rewrite;
       bool usable = true;
-      for (int c = shown.col; c < col && usable; ++c) {
+      for (int c = fromCol; c < col && usable; ++c) {
         const Cell& cell = cells[index(row, c)];
-        usable = cell.attr == *shown.attr && cell == shown.cells[index(row, c)];
+        usable = cell.attr == *attr && cell == shown.cells[index(row, c)];
         appendGlyph(rewrite, cell.ch);
         usable = usable && rewrite.size() < best.size();
       }
       if (usable) consider(rewrite);
     }
   }
-  if (shown.row > 0) consider("\r" + verticalMove(row - shown.row) + horizontalMove(col - 1));
+  if (fromRow > 0) consider("\r" + verticalMove(row - fromRow) + horizontalMove(col - 1));
   out += best;
+}
+
+// The bytes that bring the terminal to row, col with `attr` in force: from
+// where its cursor stands, or from the saved cursor when that is shorter.
+// `restores` tells which was chosen; `moveBytes` what the move alone takes.
+std::string FrameWriter::reach(const Shown& shown, int row, int col, std::uint8_t attr, const ScreenCells& cells,
+                               bool& restores, std::size_t& moveBytes) const {
+  std::string direct;
+  moveTo(direct, shown, row, col, cells);
+  moveBytes = direct.size();
+  std::optional<std::uint8_t> inForce = shown.attr;
+  setAttribute(direct, inForce, attr);
+  restores = false;
+  if (!shown.saved) return direct;
+  // A restore takes two bytes, and one more for any move after it: short
+  // direct ways need no comparing.
+  const bool atSaved = row == shown.saved->row && col == shown.saved->col;
+  if (direct.size() <= (atSaved ? 2u : 3u)) return direct;
+  std::string restored = "\x1b" "8";
+  moveFrom(restored, shown, shown.saved->row, shown.saved->col, shown.saved->attr, row, col, cells);
+  std::optional<std::uint8_t> savedAttr = shown.saved->attr;
+  setAttribute(restored, savedAttr, attr);
+  if (restored.size() >= direct.size()) return direct;
+  restores = true;
+  return restored;
 }
 
 std::vector<FrameWriter::Stretch> FrameWriter::changedStretches(const Shown& shown, const ScreenCells& cells) const {
@@ -139,6 +172,24 @@ std::vector<FrameWriter::Stretch> FrameWriter::changedStretches(const Shown& sho
 
 void FrameWriter::writeStretch(std::string& out, Shown& shown, const ScreenCells& cells,
                                const Stretch& stretch) const {
+  // A move this long (an absolute one, as far as the screen's top row from
+  // the writing box) is worth saving the cursor for: the next frame that
+  // changes this cell comes back with a two-byte restore.
+  constexpr std::size_t kMoveWorthSaving = 6;
+  const std::uint8_t firstAttr = cells[index(stretch.row, stretch.first)].attr;
+  bool restores = false;
+  std::size_t moveBytes = 0;
+  out += reach(shown, stretch.row, stretch.first, firstAttr, cells, restores, moveBytes);
+  shown.row = stretch.row;
+  shown.col = stretch.first;
+  shown.attr = firstAttr;
+  if (restores) {
+    shown.maySave = false;  // the saved cursor is in use: keep it
+  } else if (shown.maySave && moveBytes >= kMoveWorthSaving) {
+    out += "\x1b" "7";
+    shown.saved = Saved{stretch.row, stretch.first, firstAttr};
+    shown.maySave = false;
+  }
   for (int col = stretch.first; col <= stretch.last; ++col) {
     const Cell& cell = cells[index(stretch.row, col)];
     moveTo(out, shown, stretch.row, col, cells);
@@ -174,12 +225,14 @@ std::string FrameWriter::renderStretches(Shown& shown, const ScreenCells& cells,
     std::size_t best = 0;
     std::size_t bestCost = SIZE_MAX;
     for (std::size_t k = 0; k < left.size(); ++k) {
-      std::string reach;
-      std::optional<std::uint8_t> attr = shown.attr;
-      moveTo(reach, shown, left[k].row, left[k].first, cells);
-      setAttribute(reach, attr, cells[index(left[k].row, left[k].first)].attr);
-      if (reach.size() < bestCost) {
-        bestCost = reach.size();
+      bool restores = false;
+      std::size_t moveBytes = 0;
+      const std::size_t cost =
+          reach(shown, left[k].row, left[k].first, cells[index(left[k].row, left[k].first)].attr, cells, restores,
+                moveBytes)
+              .size();
+      if (cost < bestCost) {
+        bestCost = cost;
         best = k;
       }
     }
@@ -227,12 +280,18 @@ std::string FrameWriter::scrollRows(Shown& shown, const ScreenCells& cells) cons
   }
   if (bestShift == 0) return {};
   // Up: rows first..last show the old rows first+1..last+1, so the region
-  // is first..last+1 and a line feed at its foot moves it. Down: the region
-  // is first-1..last and a reverse line feed at its head moves it.
+  // is first..last+1, scrolled up. Down: the region is first-1..last,
+  // scrolled down.
   const int top = bestShift > 0 ? bestFirst : bestFirst - 1;
   const int bottom = bestShift > 0 ? bestLast + 1 : bestLast;
   std::string out = "\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r";
-  out += bestShift > 0 ? absoluteMove(bottom, 1) + "\n" : absoluteMove(top, 1) + "\x1bM";
+  if (linuxConsole_) {
+    // The Linux console has no scroll-up and scroll-down sequences: a line
+    // feed at the region's foot or a reverse one at its head does it.
+    out += bestShift > 0 ? absoluteMove(bottom, 1) + "\n" : absoluteMove(top, 1) + "\x1bM";
+  } else {
+    out += bestShift > 0 ? "\x1b[S" : "\x1b[T";
+  }
   out += "\x1b[r";  // the whole screen scrolls again; the cursor goes home
   if (bestShift > 0) {
     std::copy(shown.cells.begin() + index(top + 1, 1), shown.cells.begin() + index(bottom, 1) + kScreenCols,
@@ -274,6 +333,9 @@ std::string FrameWriter::render(const ScreenCells& cells, const CursorState& cur
     shown.col = cursorCol;
   };
   std::string out;
+  // A frame of a few changes may save the cursor for the next one; a whole
+  // screen has no cell worth it.
+  shown_.maySave = valid_;
   if (!valid_) {
     out = "\x1b[0m\x1b[H\x1b[2J";
     shown_.attr.reset();

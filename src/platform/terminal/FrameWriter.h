@@ -2,8 +2,11 @@
 // Brings a terminal from the frame it last showed to the cells as they are
 // now, with as few bytes as it can: only changed cells, the shortest cursor
 // moves, colour codes only where the colours change, the changed stretches
-// in the order that needs the fewest codes, and whole rows that moved up or
-// down by one moved by the terminal itself instead of drawn again.
+// in the order that needs the fewest codes, whole rows that moved up or
+// down by one moved by the terminal itself instead of drawn again, and the
+// terminal's saved cursor (DECSC) left on a far cell that changes often,
+// such as the indicator, so that one short restore (DECRC) brings the
+// cursor there with that cell's colours.
 
 #include <array>
 #include <optional>
@@ -33,6 +36,11 @@ class FrameWriter {
   std::string attributeCodes(std::uint8_t attr) const;
 
  private:
+  // The terminal's saved cursor: a position and the colours saved with it.
+  struct Saved {
+    int row, col;
+    std::uint8_t attr;
+  };
   // What the terminal shows as far as the writer knows it.
   struct Shown {
     ScreenCells cells{};
@@ -40,6 +48,8 @@ class FrameWriter {
     std::optional<std::uint8_t> attr;          // the colours in force on the terminal
     int row = 0;                               // the terminal's cursor; 0 when not known
     int col = 0;
+    std::optional<Saved> saved;                // none until this writer saved one
+    bool maySave = false;                      // this frame may still save the cursor
   };
   // A run of changed cells on one row, columns first..last.
   struct Stretch {
@@ -53,6 +63,10 @@ class FrameWriter {
   void writeStretch(std::string& out, Shown& shown, const ScreenCells& cells, const Stretch& stretch) const;
   std::vector<Stretch> changedStretches(const Shown& shown, const ScreenCells& cells) const;
   void moveTo(std::string& out, const Shown& shown, int row, int col, const ScreenCells& cells) const;
+  void moveFrom(std::string& out, const Shown& shown, int fromRow, int fromCol, std::optional<std::uint8_t> attr,
+                int row, int col, const ScreenCells& cells) const;
+  std::string reach(const Shown& shown, int row, int col, std::uint8_t attr, const ScreenCells& cells,
+                    bool& restores, std::size_t& moveBytes) const;
   void setAttribute(std::string& out, Shown& shown, std::uint8_t attr) const;
   void setAttribute(std::string& out, std::optional<std::uint8_t>& inForce, std::uint8_t attr) const;
   void setCursorLook(std::string& out, const CursorState& cursor);

@@ -390,8 +390,7 @@ KeyDecoder::Outcome KeyDecoder::decodeCsi(std::size_t start, bool withAlt) {
 KeyDecoder::Outcome KeyDecoder::decodeCharacter(std::size_t start, bool withAlt, bool atEnd) {
   const unsigned char lead = static_cast<unsigned char>(pending_[start]);
   if (lead < 0x80) {
-    if (lead == 0x7F || lead == 0x08) emitKey(ordinary(8), withAlt);
-    else if (lead != 0) emitKey(ordinary(lead), withAlt);  // a NUL is no key of the editor
+    emitAscii(lead, withAlt);
     consume(start + 1);
     return Outcome::Done;
   }
@@ -400,24 +399,19 @@ KeyDecoder::Outcome KeyDecoder::decodeCharacter(std::size_t start, bool withAlt,
   if (lead >= 0xC2 && lead <= 0xDF) { length = 2; character = lead & 0x1F; }
   else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; character = lead & 0x0F; }
   else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; character = lead & 0x07; }
-  if (length == 0) {
-    emit(TerminalEvent::Type::Refused);
-    consume(start + 1);
-    return Outcome::Done;
-  }
+  if (length == 0) return takeEightBitMeta(start);
   for (std::size_t i = 1; i < length; ++i) {
     if (start + i >= pending_.size()) {
       if (!atEnd) return Outcome::NeedMore;
+      // A lead byte alone is a meta key; one with part of its character
+      // after it is a character cut short.
+      if (i == 1) return takeEightBitMeta(start);
       emit(TerminalEvent::Type::Refused);
       consume(start + i);
       return Outcome::Done;
     }
     const unsigned char next = static_cast<unsigned char>(pending_[start + i]);
-    if ((next & 0xC0) != 0x80) {
-      emit(TerminalEvent::Type::Refused);
-      consume(start + i);
-      return Outcome::Done;
-    }
+    if ((next & 0xC0) != 0x80) return takeEightBitMeta(start);
     character = (character << 6) | (next & 0x3F);
   }
   consume(start + length);
@@ -428,6 +422,21 @@ KeyDecoder::Outcome KeyDecoder::decodeCharacter(std::size_t start, bool withAlt,
     emitKey(ordinary(*byte), withAlt);
   else
     emit(TerminalEvent::Type::Refused);
+  return Outcome::Done;
+}
+
+void KeyDecoder::emitAscii(unsigned char byte, bool withAlt) {
+  if (byte == 0x7F || byte == 0x08) emitKey(ordinary(8), withAlt);
+  else if (byte != 0) emitKey(ordinary(byte), withAlt);  // a NUL is no key of the editor
+}
+
+// A byte of 0x80 or above that starts no UTF-8 character comes from a
+// terminal that sends Alt by setting the eighth bit of the key (8-bit
+// meta): it is Alt with the key of the low seven bits. The bytes after it
+// are keys of their own.
+KeyDecoder::Outcome KeyDecoder::takeEightBitMeta(std::size_t start) {
+  emitAscii(static_cast<unsigned char>(pending_[start]) & 0x7F, true);
+  consume(start + 1);
   return Outcome::Done;
 }
 

@@ -2,7 +2,8 @@
 // Turns the bytes a terminal sends into the key presses of a PC keyboard:
 // ordinary keys as their code page 437 byte, extended keys as 0 and a scan
 // code. It understands the usual xterm/VT sequences, the kitty keyboard
-// protocol (key events with press, repeat and release) and UTF-8 text.
+// protocol (key events with press, repeat and release), UTF-8 text, and
+// Alt sent as a key's eighth bit by terminals that still do that.
 
 #include <cstddef>
 #include <deque>
@@ -19,7 +20,7 @@ struct TerminalEvent {
     Key,          // `key`; `withAlt` when it came with an Alt modifier
     AltPress,     // an Alt key went down (kitty protocol)
     AltRelease,   // an Alt key came up (kitty protocol)
-    Refused,      // a character code page 437 cannot hold, or broken UTF-8
+    Refused,      // a character code page 437 cannot hold
     KittyReply,   // the terminal answered the kitty protocol query
     DeviceReply,  // the terminal answered the device attributes query
   };
@@ -67,6 +68,8 @@ class KeyDecoder {
   Outcome finishCsi(Outcome outcome, std::size_t start, bool atEnd);
   Outcome decodeSs3(std::size_t start, bool withAlt, bool atEnd);
   Outcome decodeCharacter(std::size_t start, bool withAlt, bool atEnd);
+  Outcome takeEightBitMeta(std::size_t start);
+  void emitAscii(unsigned char byte, bool withAlt);
   void skipDroppedSequence();
   void emitKey(RawKey key, bool withAlt);
   void emit(TerminalEvent::Type type);

@@ -17,10 +17,13 @@ namespace {
 constexpr int kEscapeWaitMs = 100;
 // How often the Linux console's shift state is sampled while waiting.
 constexpr int kAltSampleMs = 30;
-// How long the terminal may take to answer the keyboard protocol query.
-constexpr int kQueryAnswerMs = 500;
 // How long a terminal asked to grow to 80x25 may take to do it.
 constexpr int kResizeAnswerMs = 300;
+// A window being dragged to a new size reports many sizes in a burst; the
+// screen is drawn once the reports stop for this long (or after the
+// longest wait, when they never stop).
+constexpr int kResizeQuietMs = 30;
+constexpr int kResizeLongestWaitMs = 250;
 
 constexpr const char* kAlternateScreenOn = "\x1b[?1049h";
 constexpr const char* kAlternateScreenOff = "\x1b[?1049l";
@@ -30,6 +33,13 @@ constexpr const char* kKittyOn = "\x1b[>27u";   // disambiguate, event types, al
 constexpr const char* kKittyOff = "\x1b[<u";
 constexpr const char* kAskProtocols = "\x1b[?u\x1b[c";
 constexpr const char* kAskSize = "\x1b[8;25;80t";
+// xterm's meta key: its previous modes are saved (XTSAVE), then "meta
+// sends escape" goes on and eight-bit meta input off, so that Alt with a
+// key arrives as Esc and the key; the saved modes come back at the end
+// (XTRESTORE). Terminals without these modes ignore all three.
+constexpr const char* kMetaModesSave = "\x1b[?1036;1034s";
+constexpr const char* kMetaModesSet = "\x1b[?1036h\x1b[?1034l";
+constexpr const char* kMetaModesRestore = "\x1b[?1036;1034r";
 
 long long steadyMillis() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -53,9 +63,9 @@ TerminalConsole::TerminalConsole()
   session_.enterRawMode();
   if (linuxConsole_) {
     alt_ = AltDetector(AltSource::LinuxConsole, session_.fd());
-  } else if (detectKittyProtocol()) {
-    kitty_ = true;
-    alt_ = AltDetector(AltSource::KittyEvents, session_.fd());
+  } else {
+    // The answers are taken whenever they come; nothing waits for them.
+    session_.write(kAskProtocols);
   }
   startScreen();
 }
@@ -65,13 +75,20 @@ TerminalConsole::~TerminalConsole() { endScreen(true); }
 // ---------------------------------------------------------------------------
 // Screen modes
 
+// Also called when the screen is still on (a continue after a stop that did
+// not come through suspend): the modes are set again, but the terminal's
+// own are not saved a second time, nor the kitty flags pushed twice, or the
+// end would give back the program's modes instead of the terminal's.
 void TerminalConsole::startScreen() {
   session_.enterRawMode();
+  const bool saveTerminalModes = !screenOn_;
   // The Linux console has no alternate screen; it keeps the last picture
   // by itself.
   std::string modes = linuxConsole_ ? "" : kAlternateScreenOn;
+  if (!linuxConsole_ && saveTerminalModes) modes += kMetaModesSave;
+  if (!linuxConsole_) modes += kMetaModesSet;
   modes += kAutoWrapOff;
-  if (kitty_) modes += kKittyOn;
+  if (kitty_ && saveTerminalModes) modes += kKittyOn;
   session_.write(modes);
   signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
   frame_.invalidate();
@@ -85,6 +102,7 @@ std::string TerminalConsole::endSequence() const {
   out += linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
   out += "\x1b[?25h";
   out += kAutoWrapOn;
+  if (!linuxConsole_) out += kMetaModesRestore;
   if (!linuxConsole_) out += kAlternateScreenOff;
   return out;
 }
@@ -101,29 +119,16 @@ void TerminalConsole::endScreen(bool leaveLastScreen) {
   signals_.clearEmergencyRestore();
 }
 
-bool TerminalConsole::detectKittyProtocol() {
-  session_.write(kAskProtocols);
-  bool answered = false;
-  const long long deadline = steadyMillis() + kQueryAnswerMs;
-  for (;;) {
-    const long long left = deadline - steadyMillis();
-    if (left <= 0) break;
-    pollfd in{session_.fd(), POLLIN, 0};
-    if (::poll(&in, 1, static_cast<int>(left)) <= 0) continue;
-    std::string bytes;
-    if (!session_.readAvailable(bytes)) break;
-    decoder_.feed(bytes);
-    bool deviceAnswered = false;
-    while (std::optional<TerminalEvent> event = decoder_.next()) {
-      if (event->type == TerminalEvent::Type::KittyReply) answered = true;
-      else if (event->type == TerminalEvent::Type::DeviceReply) deviceAnswered = true;
-      else events_.push_back(*event);  // keys typed meanwhile are kept
-    }
-    // Every terminal answers the device query; one that knows the kitty
-    // protocol answers its query first.
-    if (deviceAnswered) break;
-  }
-  return answered;
+// The terminal knows the kitty keyboard protocol: its key events go on now,
+// and from here Alt is told by its own press and release. Keys typed before
+// the answer came were decoded as they were sent.
+void TerminalConsole::turnOnKittyProtocol() {
+  if (kitty_ || linuxConsole_) return;
+  kitty_ = true;
+  alt_ = AltDetector(AltSource::KittyEvents, session_.fd());
+  if (!screenOn_) return;  // startScreen turns it on with the other modes
+  session_.write(kKittyOn);
+  signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
 }
 
 // ---------------------------------------------------------------------------
@@ -181,6 +186,10 @@ bool TerminalConsole::waitForSignal(int timeoutMs) {
   } else if (taken.continued) {
     startScreen();
   }
+  if (taken.resized) {
+    waitForResizeToSettle();
+    frame_.invalidate();
+  }
   return taken.any();
 }
 
@@ -209,11 +218,19 @@ void TerminalConsole::collectEvents() {
   }
   if (!decoder_.incomplete()) incompleteSince_ = -1;
   while (std::optional<TerminalEvent> event = decoder_.next()) {
-    if (event->type == TerminalEvent::Type::Refused) {
-      bellPending_ = true;  // no code page 437 form: refused, not stored
-      continue;
+    switch (event->type) {
+      case TerminalEvent::Type::Refused:
+        bellPending_ = true;  // no code page 437 form: refused, not stored
+        break;
+      case TerminalEvent::Type::KittyReply:
+        turnOnKittyProtocol();
+        break;
+      case TerminalEvent::Type::DeviceReply:
+        break;
+      default:
+        events_.push_back(*event);
+        break;
     }
-    events_.push_back(*event);
   }
 }
 
@@ -285,6 +302,8 @@ void TerminalConsole::waitForInput(int timeoutMs) {
     const std::size_t eventsBefore = events_.size();
     readInput();  // also takes a lone Esc as a key once its wait is over
     if (events_.size() != eventsBefore) return;
+    // A refused character rings now, not with the next frame.
+    if (bellPending_) present();
     if (alt_.needsSampling() && alt_.kernelSaysHeld() != altAtStart) return;
   }
 }
@@ -309,9 +328,26 @@ void TerminalConsole::handleSignals() {
   if (taken.endSignal) endRun(taken.endSignal);
   if (taken.stopAsked) suspend();
   if (taken.continued) startScreen();
+  if (taken.resized) waitForResizeToSettle();
   // A resize, or a screen given back after a stop: draw it all again.
   frame_.invalidate();
   present();
+}
+
+// Takes the further size reports of the same resize, so that it is drawn
+// once, at its final size.
+void TerminalConsole::waitForResizeToSettle() {
+  const long long deadline = steadyMillis() + kResizeLongestWaitMs;
+  for (;;) {
+    const long long left = deadline - steadyMillis();
+    if (left <= 0) return;
+    pollfd wake{signals_.wakeFd(), POLLIN, 0};
+    if (::poll(&wake, 1, static_cast<int>(std::min<long long>(left, kResizeQuietMs))) <= 0) return;
+    TakenSignals taken = signals_.take();
+    if (taken.endSignal) endRun(taken.endSignal);
+    if (taken.stopAsked) suspend();
+    if (taken.continued) startScreen();
+  }
 }
 
 void TerminalConsole::suspend() {

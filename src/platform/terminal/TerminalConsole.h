@@ -44,7 +44,7 @@ class TerminalConsole : public ConsoleDevice {
   void startScreen();
   void endScreen(bool leaveLastScreen);
   std::string endSequence() const;
-  bool detectKittyProtocol();
+  void turnOnKittyProtocol();
 
   void present();
   void ensureBigEnough();
@@ -57,6 +57,7 @@ class TerminalConsole : public ConsoleDevice {
   int escapeWaitLeft();
 
   void handleSignals();
+  void waitForResizeToSettle();
   void suspend();
   [[noreturn]] void endRun(int signal);
 
