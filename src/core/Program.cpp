@@ -44,21 +44,22 @@ std::optional<int> runGuarded(Body&& body) {
 
 void applyDefaults(Program& program) {
   Settings& s = program.settings;
-  s.textColor = 15;
-  s.backColor = 1;
-  s.lineColor = 12;
-  s.tabSpaces = 5;
-  s.bellWarning = 7;
-  s.leftMargin = 5;
-  s.autoSaveCount = 1200;
-  s.pageLength = 60;
-  s.printStyle = "STANDARD";
-  s.printCodes.clear();
-  s.fileName = "WORKFILE";
+  const Settings& start = program.start.settings;
+  s.textColor = start.textColor;
+  s.backColor = start.backColor;
+  s.lineColor = start.lineColor;
+  s.tabSpaces = start.tabSpaces;
+  s.bellWarning = start.bellWarning;
+  s.leftMargin = start.leftMargin;
+  s.autoSaveCount = start.autoSaveCount;
+  s.pageLength = start.pageLength;
+  s.printStyle = start.printStyle;
+  s.printCodes = start.printCodes;
+  s.fileName = Settings{}.fileName;
   program.aids.aidsOn = 1;
   program.aids.rhymeWords = kDefaultRhymeWords;
   program.poem.lineCount = 1;
-  s.screenWidth = 50;
+  s.screenWidth = start.screenWidth;
   computeBoxColumns(s.screenWidth, program.window);
 
   std::string current = program.files.currentDirectory();
@@ -68,6 +69,13 @@ void applyDefaults(Program& program) {
   // The rhyme lists and the document live in the program's own data folder,
   // not in the folder the writer starts the program from.
   s.programDir = program.files.withTrailingSeparator(program.dataDir.empty() ? current : program.dataDir);
+  // Last, so that a folder gone since the start leaves every other setting
+  // in place behind its error screen; Exit still returns to startDir.
+  if (!program.start.poemFolder.empty()) {
+    program.files.changeDrive(program.start.poemFolder);
+    program.files.changeDirectory(program.start.poemFolder);
+    s.poemDir = program.files.withTrailingSeparator(program.files.currentDirectory());
+  }
 }
 
 void showStartupScreen(Program& program) {
@@ -112,15 +120,16 @@ int restartLoop(Program& program, std::optional<int> failure) {
 }  // namespace
 
 int runProgram(Program& program) {
-  program.settings.maxLines = 500;
+  program.settings.maxLines = program.start.settings.maxLines;
   program.poem.create(program.settings.maxLines);
   // What saves cut short by a kill left in the poem folder goes first.
   program.files.removeStaleTempFiles();
   try {
     std::optional<int> failure = runGuarded([&] {
-      program.settings.textColor = 15;
-      program.settings.backColor = 1;
-      program.settings.lineColor = 12;
+      // The start-up screen already shows the writer's colours.
+      program.settings.textColor = program.start.settings.textColor;
+      program.settings.backColor = program.start.settings.backColor;
+      program.settings.lineColor = program.start.settings.lineColor;
       showStartupScreen(program);
       applyDefaults(program);
       restartScreen(program);

@@ -8,6 +8,7 @@
 #include "console/Console.h"
 #include "core/ErrorKind.h"
 #include "core/Settings.h"
+#include "core/StartValues.h"
 #include "editor/EditWindow.h"
 #include "editor/EditorState.h"
 #include "editor/PoemBuffer.h"
@@ -36,6 +37,7 @@ struct Program {
   Printer& printer;
   std::string dataDir;
 
+  StartValues start;  // what applyDefaults gives the settings
   Settings settings;
   PoemBuffer poem;
   EditWindow window;
@@ -48,7 +50,7 @@ struct Program {
 };
 
 // Program entry: creates the buffer, shows the start-up screen, applies the
-// defaults and runs the writing screen, re-entering it after every handled
+// start values and runs the writing screen, re-entering it after every handled
 // failure. Returns the exit status when the run ends.
 int runProgram(Program& program);
 
@@ -56,6 +58,9 @@ int runProgram(Program& program);
 // handling failures as the whole program does (for tests and benchmarks).
 int runFromRestartPoint(Program& program);
 
+// Gives every setting its start value (program.start), derives the writing
+// box, empties the poem, resets the rhyme aids and takes the directories
+// from where the program stands, then moves to the start poem folder.
 void applyDefaults(Program& program);
 void showStartupScreen(Program& program);
 // Clears the screen, draws the writing box and runs the editor; returns only

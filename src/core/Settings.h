@@ -3,8 +3,9 @@
 
 namespace lyra {
 
-// Every user setting, the poem's name and the directories. Held in memory
-// only: each start begins from the defaults set by applyDefaults().
+// Every user setting, the poem's name and the directories, with the
+// program's defaults. Held in memory only: each start begins from the start
+// values (StartValues.h), which the program never writes back.
 struct Settings {
   int textColor = 15;
   int backColor = 1;

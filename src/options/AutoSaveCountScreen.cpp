@@ -3,6 +3,7 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
+#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {
@@ -21,7 +22,7 @@ void editAutoSaveCount(Program& program) {
   c.printAt(18, 15, "(A very large number will effectively turn it off)");
   // No lower bound: 0 and negative counts are stored.
   std::optional<double> count = askValue(program, 16, 15, "Enter a new value - ");
-  if (count && *count <= 12000) s.autoSaveCount = roundEven(*count);
+  if (count && *count <= kMostAutoSaveCount) s.autoSaveCount = roundEven(*count);
 }
 
 }  // namespace lyra

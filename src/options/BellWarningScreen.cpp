@@ -3,6 +3,7 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/ScreenSettings.h"
+#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {
@@ -17,7 +18,7 @@ void editBellWarning(Program& program) {
   c.printAt(14, 30, "(0 will turn it off)");
   // No lower bound: 0 and below switch the bell off.
   std::optional<double> warning = askValue(program, 12, 30, "Enter a new value - ");
-  if (warning && *warning <= s.screenWidth - 10) s.bellWarning = roundEven(*warning);
+  if (warning && *warning <= highestBellWarning(s.screenWidth)) s.bellWarning = roundEven(*warning);
 }
 
 }  // namespace lyra

@@ -6,6 +6,7 @@
 #include "core/Program.h"
 #include "options/FieldPrompt.h"
 #include "options/ScreenSettings.h"
+#include "options/SettingBounds.h"
 
 namespace lyra {
 
@@ -29,7 +30,7 @@ void drawColorsScreen(Program& program) {
 // Every answer counts, the empty one too: it reads as 0, black.
 void storeColorAnswer(int& color, const std::string& answer) {
   int code = roundEven(entryValue(answer));
-  if (code >= 0 && code <= 15) color = code;
+  if (code >= kLowestColor && code <= kHighestColor) color = code;
 }
 
 }  // namespace

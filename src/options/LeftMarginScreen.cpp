@@ -4,19 +4,16 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PrinterSettings.h"
+#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {
-
-namespace {
-constexpr int kPrinterColumns = 80;
-}
 
 void editLeftMargin(Program& program) {
   Console& c = program.console;
   Settings& s = program.settings;
   openPanel(program, 4, 4, 22, 76);
-  const int widest = kPrinterColumns - s.screenWidth;
+  const int widest = widestLeftMargin(s.screenWidth);
   c.printAt(6, 22, "LEFT MARGIN SETTING FOR PRINTING");
   c.printAt(8, 11, valueLine("Your current screen width is", s.screenWidth, "characters."));
   c.printAt(10, 11, valueLine("Left margin for equal spacing on 8 1/2 inch wide paper   =",
@@ -32,7 +29,7 @@ void editLeftMargin(Program& program) {
   // No lower bound: a negative margin is stored (and stops a print job).
   std::optional<double> margin = askValue(program, 20, 25, "Enter a new value - ");
   if (margin && *margin <= widest) s.leftMargin = roundEven(*margin);
-  if (s.screenWidth + s.leftMargin > kPrinterColumns) s.leftMargin = widest;
+  if (s.leftMargin > widest) s.leftMargin = widest;
 }
 
 }  // namespace lyra

@@ -5,14 +5,12 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
+#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {
 
 namespace {
-
-constexpr int kFewestLines = 30;
-constexpr int kTooManyLines = 1000;
 
 // Entries 0..capacity; the poem's lines keep their text, every entry past
 // the poem is empty afterwards.

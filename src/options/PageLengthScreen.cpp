@@ -3,6 +3,7 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PrinterSettings.h"
+#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {
@@ -27,7 +28,7 @@ void editPageLength(Program& program) {
   // Only 0 is refused (Enter alone and no number read as 0); negative
   // lengths are stored and simply never break a page.
   int length = roundEven(entryValue(c.lineInput("Enter a new value - ", false)));
-  if (length != 0) s.pageLength = length;
+  if (length != kRefusedPageLength) s.pageLength = length;
 }
 
 }  // namespace lyra

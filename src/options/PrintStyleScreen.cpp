@@ -1,36 +1,13 @@
-// The print style: the word shown on the screens and the printer codes
-// that go with it are always set together.
-
-#include <array>
-#include <string_view>
+// The print style screen.
 
 #include "console/OptionPanel.h"
 #include "core/Program.h"
+#include "options/PrintStyles.h"
 #include "options/PrinterSettings.h"
 #include "options/SettingPrompt.h"
 #include "core/AsciiCase.h"
 
 namespace lyra {
-
-namespace {
-
-struct StyleAnswer {
-  std::string_view answer;  // the whole answer, upper-cased
-  std::string_view style;
-  std::string_view codes;   // emphasized "ESC E", italic "ESC 4"
-};
-
-constexpr std::array<StyleAnswer, 7> kStyleAnswers{{
-    {"STANDARD", "STANDARD", ""},
-    {"S", "STANDARD", ""},
-    {"BOLDFACE", "BOLDFACE", "\x1b" "E"},
-    {"BOLD", "BOLDFACE", "\x1b" "E"},
-    {"B", "BOLDFACE", "\x1b" "E"},
-    {"ITALICS", "ITALICS", "\x1b" "4"},
-    {"I", "ITALICS", "\x1b" "4"},
-}};
-
-}  // namespace
 
 void editPrintStyle(Program& program) {
   Console& c = program.console;
@@ -48,13 +25,7 @@ void editPrintStyle(Program& program) {
   c.locate(19, 18);
   // The whole answer counts, blanks included: " BOLD" is no style.
   std::string answer = upperCasedAscii(c.lineInput("Enter a new Font style (Type S, B or I) - ", false));
-  for (const StyleAnswer& accepted : kStyleAnswers) {
-    if (answer == accepted.answer) {
-      s.printStyle = accepted.style;
-      s.printCodes = accepted.codes;
-      return;
-    }
-  }
+  if (const PrintStyle* style = findPrintStyle(answer)) applyPrintStyle(s, *style);
 }
 
 }  // namespace lyra

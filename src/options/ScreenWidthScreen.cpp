@@ -4,15 +4,12 @@
 #include "core/Program.h"
 #include "editor/EditWindow.h"
 #include "options/ScreenSettings.h"
+#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {
 
 namespace {
-
-constexpr int kMinWidth = 2;
-constexpr int kMaxWidth = 74;
-constexpr int kPrinterColumns = 80;
 
 void showWidthRefusal(Program& program) {
   Console& c = program.console;
@@ -35,7 +32,7 @@ void showWidthRefusal(Program& program) {
 // width.
 void applyWidth(Program& program) {
   Settings& s = program.settings;
-  if (s.screenWidth + s.leftMargin > kPrinterColumns) s.leftMargin = kPrinterColumns - s.screenWidth;
+  if (s.leftMargin > widestLeftMargin(s.screenWidth)) s.leftMargin = widestLeftMargin(s.screenWidth);
   PoemLine firstLine = program.poem.lineAt(1);
   if (static_cast<int>(firstLine.size()) > s.screenWidth) {
     firstLine.resize(static_cast<std::size_t>(s.screenWidth));
@@ -64,7 +61,7 @@ void editScreenWidth(Program& program) {
   c.printAt(8, 15, valueLine("The current value is", s.screenWidth, "characters."));
   c.printAt(10, 15, "Press ENTER to retain this value or");
   std::optional<double> width = askValue(program, 12, 26, "Enter a new width - ");
-  if (width && *width >= kMinWidth && *width <= kMaxWidth) s.screenWidth = roundEven(*width);
+  if (width && *width >= kNarrowestWriting && *width <= kWidestWriting) s.screenWidth = roundEven(*width);
   applyWidth(program);
 }
 

@@ -3,6 +3,7 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/ScreenSettings.h"
+#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {
@@ -16,7 +17,7 @@ void editTabSpaces(Program& program) {
   c.printAt(8, 15, valueLine("The current value is", s.tabSpaces, "spaces."));
   c.printAt(10, 15, "Press ENTER to retain this value or");
   std::optional<double> spaces = askValue(program, 12, 26, "Enter a new tab setting - ");
-  if (spaces && *spaces >= 2 && *spaces <= 20) s.tabSpaces = roundEven(*spaces);
+  if (spaces && *spaces >= kFewestTabSpaces && *spaces <= kMostTabSpaces) s.tabSpaces = roundEven(*spaces);
 }
 
 }  // namespace lyra

@@ -20,8 +20,8 @@ e2e_fail() {
 }
 
 # e2e_start BINARY [pane-command]: a fresh server, a temporary poem folder
-# as the pane's current directory, and the pane command (a plain shell by
-# default).
+# as the pane's current directory and home, and the pane command (a plain
+# shell by default).
 e2e_start() {
   E2E_BINARY=$(realpath "$1" 2>/dev/null || echo "$1")
   command -v tmux >/dev/null 2>&1 || e2e_skip "tmux is not installed"
@@ -30,8 +30,10 @@ e2e_start() {
   E2E_SOCKET="lyra-e2e-$$-$RANDOM"
   trap e2e_cleanup EXIT
   local command=${2:-"bash --norc --noprofile"}
+  # HOME is the poem folder, and no XDG_CONFIG_HOME leads elsewhere: the
+  # program reads no settings file but one a script puts there.
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -c "$E2E_DIR" \
-    "env PS1='$ ' TERM=xterm-256color HOME=$E2E_DIR $command"
+    "env -u XDG_CONFIG_HOME PS1='$ ' TERM=xterm-256color HOME=$E2E_DIR $command"
   tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
 }
 

@@ -71,7 +71,8 @@ query_mode() {
 }
 cd "$X_POEMS" || exit 1
 before=\$(query_mode 1036)
-HOME="$X_POEMS" "$X_BINARY"
+# No settings file of the person running the tests reaches the program.
+XDG_CONFIG_HOME= HOME="$X_POEMS" "$X_BINARY"
 echo \$? >"$X_DIR/status"
 after=\$(query_mode 1036)
 echo "\$before \$after" >"$X_DIR/modes"

@@ -1,0 +1,91 @@
+#include "core/CommandLine.h"
+
+#include "core/Version.h"
+
+namespace lyra {
+
+namespace {
+
+// An option with a value: the value, from "--name=VALUE" or the next
+// argument; no value at all is a mistake, and so is an empty one.
+struct ValueOption {
+  std::string_view name;
+  std::string_view valueName;
+  std::optional<std::string> CommandLine::*target;
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"--printer", "a destination", &CommandLine::printer},
+    {"--rcfile", "a file", &CommandLine::settingsFile},
+};
+
+CommandLine answerAtOnce(CommandLine::Action action) {
+  CommandLine options;
+  options.action = action;
+  return options;
+}
+
+}  // namespace
+
+std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--help") return answerAtOnce(CommandLine::Action::ShowHelp);
+    if (argument == "--version") return answerAtOnce(CommandLine::Action::ShowVersion);
+    if (argument == "--norc") {
+      options.noSettingsFile = true;
+      continue;
+    }
+    if (argument == "--raw") {
+      options.raw = true;
+      continue;
+    }
+    const ValueOption* matched = nullptr;
+    std::optional<std::string_view> value;
+    for (const ValueOption& option : kValueOptions) {
+      if (argument == option.name) {
+        matched = &option;
+        if (i + 1 < arguments.size()) value = arguments[++i];
+      } else if (argument.starts_with(option.name) && argument.size() > option.name.size() &&
+                 argument[option.name.size()] == '=') {
+        matched = &option;
+        value = argument.substr(option.name.size() + 1);
+      }
+      if (matched) break;
+    }
+    if (!matched) return UsageError{"unknown argument '" + std::string(argument) + "'"};
+    if (!value || value->empty())
+      return UsageError{std::string(matched->name) + " needs " + std::string(matched->valueName)};
+    options.*matched->target = std::string(*value);
+  }
+  if (options.noSettingsFile && options.settingsFile)
+    return UsageError{"--rcfile and --norc cannot be given together"};
+  return options;
+}
+
+std::string usageText() {
+  return "Usage: lyraform [--help] [--version] [--printer DEST] [--raw] [--rcfile PATH | --norc]\n"
+         "A full-screen editor for writing poems. Start it in your poem folder.\n"
+         "  --printer DEST  where Print sends the poem (default: the spooler's\n"
+         "                  default printer, as a PDF):\n"
+         "                    NAME.pdf   write a PDF file, replacing an older one\n"
+         "                    QUEUE      a PDF to that spooler queue\n"
+         "                    /dev/...   the printer's own bytes to that device or\n"
+         "                               file (any path with a slash)\n"
+         "  --raw           send the printer's own bytes (ESC/P) to the spooler\n"
+         "                  as a raw job, or to the .pdf path as to any path\n"
+         "  --rcfile PATH   read the start settings from PATH\n"
+         "  --norc          read no settings file; start from the defaults\n"
+         "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n"
+         "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
+         "In the editor F10 (or Alt with any key) opens the menu bar and F1 lists\n"
+         "the keys; F6 scans the metre of the stanza at the cursor, F7 finds\n"
+         "rhymes for the word at the cursor.\n"
+         "Settings file: $XDG_CONFIG_HOME/lyraform/lyraformrc (~/.config/lyraform/lyraformrc).\n"
+         "The manual page lyraform(1) describes the keys, the menu and the settings file.\n";
+}
+
+std::string versionText() { return std::string("lyraform ") + kProgramVersion + "\n"; }
+
+}  // namespace lyra
