@@ -10,8 +10,7 @@ e2e_wait_for '$' || e2e_fail "the shell did not start"
 e2e_type "ulimit -f 0; $E2E_BINARY"
 e2e_keys Enter
 e2e_wait_for "Press M for Monochrome." || e2e_fail "no start-up screen"
-e2e_type "x"
-e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+e2e_pass_start_screen
 pid=$(e2e_program_pid) || e2e_fail "program process not found"
 
 # 1200 typed characters, the default count, start the automatic save.

@@ -8,8 +8,7 @@ source "$(dirname "$0")/support/tmux_session.bash"
 
 e2e_start "$1"
 e2e_launch_from_shell
-e2e_type "x"
-e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+e2e_pass_start_screen
 
 e2e_type "Roses are red"
 e2e_wait_for_row 5 "Roses are red" || e2e_fail "typed text not in the box"

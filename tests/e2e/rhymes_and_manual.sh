@@ -7,8 +7,7 @@ source "$(dirname "$0")/support/tmux_session.bash"
 
 e2e_start "$1"
 e2e_launch_from_shell
-e2e_type "x"
-e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+e2e_pass_start_screen
 
 e2e_keys F2
 e2e_wait_for "for rhyme type" || e2e_fail "F2 did not ask for the rhyme type"

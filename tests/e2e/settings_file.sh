@@ -24,8 +24,7 @@ e2e_start "$lyraform"
 mkdir -p "$E2E_DIR/.config/lyraform"
 printf 'set screen-width 60\n' >"$E2E_DIR/.config/lyraform/lyraformrc"
 e2e_launch_from_shell
-e2e_type "x"
-e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+e2e_pass_start_screen
 # Width 60 puts the frame at columns 8 and 73 (50 would put it at 13 and 68).
 [[ $(e2e_cells 4 8 1) == "╔" && $(e2e_cells 4 73 1) == "╗" ]] || e2e_fail "the box is not 60 wide: '$(e2e_row 4)'"
 echo "PASS"

@@ -8,8 +8,7 @@ source "$(dirname "$0")/support/tmux_session.bash"
 
 e2e_start "$1"
 e2e_launch_from_shell
-e2e_type "x"
-e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+e2e_pass_start_screen
 pid=$(e2e_program_pid) || e2e_fail "program process not found"
 
 writing_screen_whole() {

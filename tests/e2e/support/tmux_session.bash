@@ -113,3 +113,9 @@ e2e_launch_from_shell() {
   e2e_keys Enter
   e2e_wait_for "Press M for Monochrome." || e2e_fail "no start-up screen"
 }
+
+# Answers the start-up screen with a key and waits for the writing screen.
+e2e_pass_start_screen() {
+  e2e_type "x"
+  e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen"
+}
