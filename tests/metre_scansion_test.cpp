@@ -143,9 +143,13 @@ TEST(LineScansion, MetresAndTheirLicences) {
   };
   for (const Case& c : cases) {
     const LineScan scan = scanLine(c.line, &shippedData());
-    if (*c.metre) EXPECT_EQ(scan.metreName(), c.metre) << c.line << " " << marksOf(scan);
+    if (*c.metre) {
+      EXPECT_EQ(scan.metreName(), c.metre) << c.line << " " << marksOf(scan);
+    }
     EXPECT_EQ(scan.syllableCount(), c.syllables) << c.line;
-    if (*c.departure) EXPECT_TRUE(departs(scan, c.departure)) << c.line << ": " << c.departure;
+    if (*c.departure) {
+      EXPECT_TRUE(departs(scan, c.departure)) << c.line << ": " << c.departure;
+    }
     EXPECT_TRUE(scan.guessedWords.empty()) << c.line;
   }
 }

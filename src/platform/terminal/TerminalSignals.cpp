@@ -32,7 +32,7 @@ struct HandlerState {
 HandlerState handlerState;
 
 // An interrupt or a quit can only come from outside (a kill, a supervisor,
-// a session manager closing): the terminal is raw, so Ctrl-C and Ctrl-\
+// a session manager closing): the terminal is raw, so Ctrl-C and Ctrl-Backslash
 // typed at the keyboard are keys. Like a hang-up, they keep the poem.
 constexpr int kNotedSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
 constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
