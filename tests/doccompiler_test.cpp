@@ -293,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
         SourceMistake{"PageNumberBeyondTheLast", "@page a\n@window 1 1 20x3\n{x|X>2}\n", 3, "there is no page 2"},
         SourceMistake{"LinkNotClosedOnItsLine", "@page a\n@window 1 1 20x3\n{run on|R>a\n}\n", 3,
                       "not closed on this line"},
+        SourceMistake{"HotKeyOfTwoPlaces", "@page a\n@window 1 1 20x3\n{one|K>a} {two|K>b}\n@page b\n", 3,
+                      "hot key 'K' is taken on page 'a'"},
         SourceMistake{"LinkPastTheWindowEdge", "@page a\n@window 1 1 10x3\n123456 {link|L>a}\n", 3,
                       "outside its line"},
         SourceMistake{"LineLongerThanItsWindow", "@page a\n@window 1 1 10x3\nok\n12345678901\n", 4,

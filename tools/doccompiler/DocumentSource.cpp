@@ -404,12 +404,32 @@ class SourceParser {
                       " and row " + std::to_string(bottom) + " of 80x25");
   }
 
+  // A hot key takes the reader to one place: two links of a page may share
+  // a key only when they go to the same page.
+  void checkHotKeysLeadOnePlace() const {
+    for (std::size_t i = 0; i < page_.links.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        const PageLink& earlier = page_.links[j];
+        const PageLink& later = page_.links[i];
+        if (earlier.hotKey != later.hotKey || sameTarget(earlier.target, later.target)) continue;
+        fail(later.sourceLine, "hot key '" + std::string(1, static_cast<char>(later.hotKey)) +
+                                   "' is taken on page '" + page_.name + "' by a link to another place (line " +
+                                   std::to_string(earlier.sourceLine) + ")");
+      }
+    }
+  }
+
+  static bool sameTarget(const LinkTarget& a, const LinkTarget& b) {
+    return a.kind == b.kind && a.pageName == b.pageName && a.pageNumber == b.pageNumber;
+  }
+
   void checkLines() const {
     const PageLayout& l = page_.layout;
     if (page_.lines.size() > kMaxPageLines)
       fail(page_.lines[kMaxPageLines].sourceLine, "page '" + page_.name + "' has more than 255 lines");
     if (page_.links.size() > kMaxPageLinks)
       fail(page_.links[kMaxPageLinks].sourceLine, "page '" + page_.name + "' has more than 255 links");
+    checkHotKeysLeadOnePlace();
     for (const PageLink& link : page_.links) {
       int lastColumn = link.column + link.length - 1;
       if (lastColumn > l.textCols)
