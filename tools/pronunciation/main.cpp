@@ -8,21 +8,11 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "PronunciationTable.h"
 
 namespace {
-
-bool readWhole(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 int usage() {
   std::cerr << "usage: lyra_pronunciation --dictionary FILE --lists DIR --out FILE\n";
@@ -48,7 +38,7 @@ int main(int argc, char** argv) {
   if (listsDir.back() != '/') listsDir += '/';
 
   std::string text;
-  if (!readWhole(dictionaryPath, text)) {
+  if (!lyra::rhymelists::readWholeFile(dictionaryPath, text)) {
     std::cerr << "cannot read " << dictionaryPath << "\n";
     return 1;
   }
@@ -58,7 +48,7 @@ int main(int argc, char** argv) {
   for (const std::string& sound : lyra::rhymelists::vowelSoundCodes()) {
     for (int type = 1; type <= 3; ++type) {
       const std::string path = listsDir + sound + "." + std::to_string(type);
-      if (!readWhole(path, text)) {
+      if (!lyra::rhymelists::readWholeFile(path, text)) {
         std::cerr << "cannot read " << path << "\n";
         return 1;
       }
