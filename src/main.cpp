@@ -16,6 +16,8 @@
 #include "platform/ProgramLocation.h"
 #include "platform/printer/PrinterChoice.h"
 #include "platform/SettingsFileLoader.h"
+#include "platform/WordBookFiles.h"
+#include "spell/Language.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
 
@@ -64,6 +66,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerRequest);
   lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir()});
   program.start = startSettings.values;
+  // Spelling and synonyms: the settings file's language, else the locale's.
+  program.wordBooks.language = startSettings.values.language.empty()
+                                   ? lyra::spell::languageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                                                     std::getenv("LANG"))
+                                   : startSettings.values.language;
+  program.wordBooks.places.writerDir = lyra::writerDataDir(std::getenv("XDG_DATA_HOME"), home);
   // A hang-up or a termination keeps the poem before the run ends.
   console->setEndHandler([&program](int signal) {
     lyra::saveWorkFileOnHangup(program, lyra::hangupFallbackDirs());

@@ -38,6 +38,8 @@ constexpr KeyCode kKeyF4 = 0x3E00;
 constexpr KeyCode kKeyF5 = 0x3F00;
 constexpr KeyCode kKeyF6 = 0x4000;
 constexpr KeyCode kKeyF7 = 0x4100;
+constexpr KeyCode kKeyF8 = 0x4200;
+constexpr KeyCode kKeyF9 = 0x4300;
 // The menu bar's key on every terminal, beside Alt.
 constexpr KeyCode kKeyF10 = 0x4400;
 constexpr KeyCode kKeyHome = 0x4700;

@@ -134,6 +134,14 @@ char32_t upperCase(char32_t c) {
   return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c)));
 }
 
+char32_t lowerCase(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+  if (!isScalarValue(c)) return c;
+  return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
+}
+
+bool isUpperCase(char32_t c) { return isScalarValue(c) && categoryOf(c) == UTF8PROC_CATEGORY_LU; }
+
 std::u32string upperCased(std::u32string_view text) {
   std::u32string out(text);
   for (char32_t& c : out) c = upperCase(c);

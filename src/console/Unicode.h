@@ -40,6 +40,8 @@ std::optional<char32_t> composedPair(char32_t base, char32_t mark);
 
 bool isLetter(char32_t character);
 char32_t upperCase(char32_t character);
+char32_t lowerCase(char32_t character);
+bool isUpperCase(char32_t character);  // a capital letter
 std::u32string upperCased(std::u32string_view text);
 
 }  // namespace lyra::unicode

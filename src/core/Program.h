@@ -17,6 +17,7 @@
 #include "platform/FileSystem.h"
 #include "platform/printer/Printer.h"
 #include "rhyme/RhymeQuery.h"
+#include "spell/WordBooks.h"
 
 namespace lyra {
 
@@ -30,7 +31,9 @@ struct Platform {
 struct Program {
   explicit Program(const Platform& platform)
       : console(platform.console), files(platform.files), printer(platform.printer),
-        dataDir(platform.dataDir) {}
+        dataDir(platform.dataDir) {
+    wordBooks.poetWordsPath = dataDir.empty() ? std::string() : dataDir + "/PoetWords.txt";
+  }
 
   Console console;
   FileSystem& files;
@@ -47,6 +50,8 @@ struct Program {
   int typedCount = 0;  // typed characters since the last automatic save
   // Read the first time F6 or F7 needs it, never at start-up.
   metre::LazyPronunciations pronunciations;
+  // The spelling dictionary and the thesaurus, opened at the first F8 or F9.
+  spell::WordBooks wordBooks;
 };
 
 // Program entry: creates the buffer, shows the start-up screen, applies the

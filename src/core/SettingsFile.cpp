@@ -9,6 +9,7 @@
 #include "core/AsciiCase.h"
 #include "options/PrintStyles.h"
 #include "options/SettingBounds.h"
+#include "spell/Language.h"
 
 namespace lyra {
 
@@ -39,7 +40,7 @@ constexpr std::array<NumberSetting, 10> kNumberSettings{{
     {"max-lines", &Settings::maxLines, kFewestLines, kTooManyLines - 1},
 }};
 
-constexpr std::array<std::string_view, 3> kTextSettings{"print-style", "poem-folder", "printer"};
+constexpr std::array<std::string_view, 4> kTextSettings{"print-style", "poem-folder", "printer", "language"};
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -153,6 +154,11 @@ class Reader {
       } else {
         fail(line, "poem-folder: " + quoted(value) + " is no absolute path (start it with / or ~/)");
       }
+    } else if (name == "language") {
+      if (spell::isLanguageName(value))
+        content_.values.language = value;
+      else
+        fail(line, "language: " + quoted(value) + " is no dictionary name (such as en_GB or pl_PL)");
     } else {
       content_.printer = value;
     }

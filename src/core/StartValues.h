@@ -15,6 +15,9 @@ struct StartValues {
   // The poem folder to start in, an absolute path; empty: the folder the
   // program is started from.
   std::string poemFolder;
+  // The language of spelling and synonyms (en_GB, pl_PL); empty: the
+  // locale's.
+  std::string language;
 };
 
 }  // namespace lyra

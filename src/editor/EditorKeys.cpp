@@ -13,6 +13,8 @@
 #include "metre/ScansionScreen.h"
 #include "rhyme/RhymeSoundScreen.h"
 #include "rhyme/WordRhymeScreen.h"
+#include "spell/SpellingWalk.h"
+#include "spell/SynonymScreen.h"
 
 namespace lyra {
 
@@ -332,6 +334,12 @@ void handleEditorKey(Program& program, KeyCode key) {
       return;
     case kKeyF6:
       showScansion(program);
+      return;
+    case kKeyF8:
+      spell::checkSpelling(program);
+      return;
+    case kKeyF9:
+      spell::showSynonyms(program);
       return;
     case kKeyIns:
       k.e.insertMode = !k.e.insertMode;

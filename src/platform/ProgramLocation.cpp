@@ -23,6 +23,11 @@ std::string executableDir() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+bool isFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 std::string findDataDir() {
@@ -33,6 +38,14 @@ std::string findDataDir() {
       char resolved[PATH_MAX];
       return ::realpath(candidate.c_str(), resolved) ? std::string(resolved) : candidate;
     }
+  return {};
+}
+
+std::string findModulePath(const std::string& fileName) {
+  std::string dir = executableDir();
+  if (dir.empty()) return {};
+  for (const std::string& candidate : {dir + "/lib/lyraform/" + fileName, dir + "/../lib/lyraform/" + fileName})
+    if (isFile(candidate)) return candidate;
   return {};
 }
 

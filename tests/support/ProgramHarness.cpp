@@ -54,6 +54,10 @@ void ProgramHarness::usePlatform(ConsoleDevice& device, FileSystem& fileSystem, 
       Platform{device, fileSystem, printerToUse ? *printerToUse : printer, dataDir.path().string()});
   program->settings.maxLines = 500;
   program->poem.create(500);
+  // The word books are the test's own, read through the module just built.
+  spell::WordBooks& books = program->wordBooks;
+  books.opener = std::make_unique<spell::ModuleWordBookOpener>(LYRAFORM_WORDS_MODULE);
+  books.places = WordBookPlaces{writerBooks.path().string(), {systemBooks.path().string()}, {systemBooks.path().string()}};
   applyDefaults(*program);
 }
 

@@ -37,6 +37,10 @@ class ProgramHarness {
   UnavailablePrinter printer;
   TempDir poemDir;  // the current directory while the harness lives
   TempDir dataDir;  // programDir: rhyme lists and document fixtures go here
+  // Spelling dictionaries and thesauri: the writer's own folder (their word
+  // list), and the folder that stands for the system's; both start empty.
+  TempDir writerBooks;
+  TempDir systemBooks;
   std::unique_ptr<Program> program;
 
   // The whole program from its entry; the start-up screen takes the first

@@ -1,0 +1,36 @@
+#pragma once
+// What F9 offers for a word: the thesaurus's meanings of it, each with its
+// synonyms in the word's own form where the dictionary can make it
+// (brightest: the synonyms of bright, as brilliantest is no word but
+// shiniest is). A word the thesaurus lacks is looked up by its stems.
+
+#include <string>
+#include <vector>
+
+#include "editor/PoemBuffer.h"
+#include "spell/SpellChecker.h"
+#include "spell/Thesaurus.h"
+
+namespace lyra::spell {
+
+struct SynonymGroup {
+  PoemLine heading;  // the part of speech and the sense: "(adj) brilliant"
+  std::vector<PoemLine> synonyms;
+};
+
+struct Synonyms {
+  PoemLine lookedUp;  // the form found in the thesaurus (lower case)
+  std::vector<SynonymGroup> groups;
+  bool empty() const { return groups.empty(); }
+};
+
+// `forms` may be null (no dictionary): the word is then looked up as it
+// stands and the synonyms offered as the thesaurus has them.
+Synonyms synonymsOf(const Thesaurus& thesaurus, const SpellChecker* forms, const PoemLine& word);
+
+// `synonym` made in the form `word` has beside its stem, if the dictionary
+// knows the result; the synonym itself otherwise.
+std::string inflectedLike(const SpellChecker& forms, const std::string& synonym, const std::string& word,
+                          const std::string& stem);
+
+}  // namespace lyra::spell
