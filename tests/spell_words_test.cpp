@@ -33,7 +33,8 @@ TEST(PoemWords, ApostrophesInsideKeptQuotesDroppedLeadingKeptWhereKnown) {
   };
   const Case cases[] = {
       {"o'er the hill", {}},                   // an apostrophe inside belongs to the word
-      {"'Tis night", {"Tis"}},                 // capital 'Tis is not in this set: reported without the quote
+      {"'Tis night", {}},                      // capitalised at the start of a line
+      {"'Twas night", {"Twas"}},               // not known: reported without the quote
       {"'tis night", {}},                      // the leading apostrophe belongs to 'tis
       {"'said the night'", {}},                // quotation marks around words go
       {"the stars' night", {}},                // a trailing apostrophe goes

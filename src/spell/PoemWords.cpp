@@ -72,8 +72,16 @@ std::optional<WordSpan> unknownPartOf(const PoemLine& line, WordSpan run,
   if (leading) forms.push_back({core.first - 1, core.length + 1});
   if (trailing) forms.push_back({core.first, core.length + 1});
   forms.push_back(core);
-  for (const WordSpan& form : forms)
+  for (const WordSpan& form : forms) {
     if (knows(dictionaryForm(line, form))) return std::nullopt;
+    // A dictionary reads a capital first letter as its small one, but not
+    // behind an apostrophe: 'Tis at the start of a line is 'tis.
+    if (form.first < core.first && unicode::isUpperCase(line[static_cast<std::size_t>(core.first)])) {
+      PoemLine lowered = line;
+      lowered[static_cast<std::size_t>(core.first)] = unicode::lowerCase(lowered[static_cast<std::size_t>(core.first)]);
+      if (knows(dictionaryForm(lowered, form))) return std::nullopt;
+    }
+  }
   return core;
 }
 

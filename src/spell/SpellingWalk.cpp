@@ -89,7 +89,6 @@ void paintWord(Program& program, const Found& found) {
   Console& c = program.console;
   const Settings& s = program.settings;
   const EditWindow& w = program.window;
-  repaintWritingScreen(program);
   const PoemLine word = program.poem.lineAt(found.lineNo).substr(static_cast<std::size_t>(found.span.first),
                                                                  static_cast<std::size_t>(found.span.length));
   const int row = w.firstTextRow + program.editor.windowRow - 1;
@@ -134,9 +133,9 @@ void checkSpelling(Program& program) {
                                                                     static_cast<std::size_t>(found->span.length));
     const std::vector<PoemLine> suggestions = suggestionsFor(*checker, word);
     showInBox(program, *found);
-    paintWord(program, *found);
+    repaintWritingScreen(program);
     const std::size_t offered = showSpellingPanel(program, word, suggestions);
-    paintWord(program, *found);  // the cursor back on the word
+    paintWord(program, *found);
     for (;;) {
       const KeyCode key = program.console.readKey();
       if (key >= '1' && key < static_cast<KeyCode>('1' + offered)) {
