@@ -13,17 +13,21 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LYRAFORM_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries dpkg-shlibdeps finds: the font the PDFs are drawn in
-# (looked up through fontconfig when a poem is printed), and the spooler's
-# client that the default printer is reached through.
+# Beside the libraries dpkg-shlibdeps finds (in the program and in its
+# word-books module, which brings hunspell and MyThes): the font the PDFs
+# are drawn in (looked up through fontconfig when a poem is printed); the
+# spooler's client that the default printer is reached through, and the
+# en-US spelling dictionary and thesaurus, recommended, since a writer may
+# want those of another language instead.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, hunspell-en-us, mythes-en-us")
 set(CPACK_PACKAGE_DESCRIPTION "LYRAFORM is an editor for poems on an 80x25 screen of 16 colours. The
 writer types one line at a time in a ruled box; the program never wraps
 words. A menu bar opens the commands to load, save, print and delete
 poems and to change the settings; F2 finds rhymes by rhyme type, vowel
 sound and letter group in the rhyme lists that come with it; a viewer
-shows the manual and a poem-writing tutor. The poem is saved
+shows the manual and a poem-writing tutor; F8 checks the spelling and
+F9 offers synonyms, in the language of the locale. The poem is saved
 automatically as the writer types.")
 
 include(CPack)

@@ -97,6 +97,7 @@ TEST(SettingsFile, CommentsBlankLinesQuotesAndLineEndsAsWritersWriteThem) {
       "set printer \"  my printer  \"\n"
       "set poem-folder ~/poems\n"
       "set tab-spaces 9\n"  // a later line wins
+      "set language en_GB\n"
       "set printer /dev/usb/lp0",  // no newline at the end
       "rc");
   EXPECT_TRUE(content.errors.empty()) << errorTexts(content).front();
@@ -105,6 +106,7 @@ TEST(SettingsFile, CommentsBlankLinesQuotesAndLineEndsAsWritersWriteThem) {
   EXPECT_EQ(content.printer, "/dev/usb/lp0");
   EXPECT_EQ(content.values.poemFolder, "~/poems");
   EXPECT_EQ(content.poemFolderLine, 7);
+  EXPECT_EQ(content.values.language, "en_GB");
 }
 
 TEST(SettingsFile, QuotesKeepBlanksAtTheEndsOfAValue) {
@@ -146,6 +148,8 @@ TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
       {"set print-style \" BOLD\"", "print-style: ' BOLD' is no print style (STANDARD, BOLDFACE or ITALICS)"},
       {"set poem-folder poems", "poem-folder: 'poems' is no absolute path (start it with / or ~/)"},
       {"set poem-folder ~ann/poems", "poem-folder: '~ann/poems' is no absolute path (start it with / or ~/)"},
+      {"set language ../en_US", "language: '../en_US' is no dictionary name (such as en_GB or pl_PL)"},
+      {"set language \"en GB\"", "language: 'en GB' is no dictionary name (such as en_GB or pl_PL)"},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("# first line\n") + c.line + "\n";

@@ -100,16 +100,28 @@ void paintWord(Program& program, const Found& found) {
   c.locate(row, col, true);
 }
 
+// A poem's lines begin with capitals, where the dictionary suggests less
+// well than for the word in small letters (Teh: Te, Th, ... but teh: the):
+// a capitalised word takes the small word's suggestions first, capitalised.
 std::vector<PoemLine> suggestionsFor(const SpellChecker& checker, const PoemLine& word) {
+  std::vector<std::string> asked;
+  PoemLine small = word;
+  if (!small.empty() && unicode::isUpperCase(small[0]) && inCaseOf(small, small) != unicode::upperCased(small)) {
+    small[0] = unicode::lowerCase(small[0]);
+    asked = checker.suggestions(unicode::toUtf8(small));
+  }
+  const std::vector<std::string> own = checker.suggestions(unicode::toUtf8(word));
+  asked.insert(asked.end(), own.begin(), own.end());
   std::vector<PoemLine> suggestions;
-  for (const std::string& suggestion : checker.suggestions(unicode::toUtf8(word)))
+  for (const std::string& suggestion : asked)
     if (std::optional<std::u32string> text = unicode::fromUtf8(suggestion))
-      if (std::all_of(text->begin(), text->end(), unicode::takesOneCell))
-        suggestions.push_back(inCaseOf(unicode::composed(*text), word));
+      if (std::all_of(text->begin(), text->end(), unicode::takesOneCell)) {
+        PoemLine offered = inCaseOf(unicode::composed(*text), word);
+        if (std::find(suggestions.begin(), suggestions.end(), offered) == suggestions.end())
+          suggestions.push_back(std::move(offered));
+      }
   return suggestions;
 }
-
-enum class Answer { Next, Stop };
 
 }  // namespace
 

@@ -28,11 +28,13 @@ done
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 [[ -n $version ]] || fail "no project version in the cache"
 
-# The installed tree: the program, the data folder and the man page only.
+# The installed tree: the program, its word-books module, the data folder
+# and the man page only.
 prefix="$scratch/prefix"
 quietly cmake --install "$build" --prefix "$prefix"
 {
   echo bin/lyraform
+  echo lib/lyraform/lyraform-words.so
   for file in "$root"/data/*; do echo "share/lyraform/$(basename "$file")"; done
   echo share/lyraform/LyraTutr.EXE
   echo share/man/man1/lyraform.1.gz
@@ -45,12 +47,14 @@ echo "install: $(wc -l <"$scratch/installed") files, as expected"
 # and manual there, started from a folder of its own.
 [[ $("$prefix/bin/lyraform" --version) == "lyraform $version" ]] || fail "--version does not say $version"
 zcat "$prefix/share/man/man1/lyraform.1.gz" | grep -q "version $version" || fail "the man page does not name $version"
-for script in rhymes_and_manual scansion_and_word_rhymes; do
+for script in rhymes_and_manual scansion_and_word_rhymes spelling_and_synonyms; do
   status=0
   bash "$root/tests/e2e/$script.sh" "$prefix/bin/lyraform" >>"$log" 2>&1 || status=$?
-  ((status == 0)) || { cat "$log"; fail "the installed program failed $script: its data not found"; }
+  # Without the system's en-US books the spelling script skips (77).
+  ((status == 0)) || { [[ $script == spelling_and_synonyms && $status == 77 ]]; } ||
+    { cat "$log"; fail "the installed program failed $script: its data or its module not found"; }
 done
-echo "installed program: starts from its prefix, finds its rhyme lists, pronunciations and manual"
+echo "installed program: starts from its prefix, finds its rhyme lists, pronunciations, manual and word-books module"
 
 # The Debian package.
 (cd "$build" && quietly cpack -G DEB)
@@ -61,10 +65,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
 [[ $(field Section) == editors ]] || fail "Section: $(field Section)"
 [[ $(field Maintainer) == *"<"*@*">" ]] || fail "Maintainer: $(field Maintainer)"
-for dependency in libc6 libstdc++6 libcairo2 libfontconfig1 libutf8proc2 fonts-dejavu-core; do
+# The spelling and thesaurus libraries are found through the module.
+for dependency in libc6 libstdc++6 libcairo2 libfontconfig1 libutf8proc2 libhunspell libmythes fonts-dejavu-core; do
   [[ $(field Depends) == *"$dependency"* ]] || fail "Depends lacks $dependency: $(field Depends)"
 done
-[[ $(field Recommends) == cups-client ]] || fail "Recommends: $(field Recommends)"
+[[ $(field Recommends) == "cups-client, hunspell-en-us, mythes-en-us" ]] || fail "Recommends: $(field Recommends)"
 [[ $(field Description) == *"writing poems"* ]] || fail "Description: $(field Description)"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$scratch/packaged"
 diff -u "$scratch/expected" "$scratch/packaged" || fail "the package's files are not the expected ones"
