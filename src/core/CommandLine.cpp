@@ -81,7 +81,10 @@ std::string usageText() {
          "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
          "In the editor F10 (or Alt with any key) opens the menu bar and F1 lists\n"
          "the keys; F6 scans the metre of the stanza at the cursor, F7 finds\n"
-         "rhymes for the word at the cursor.\n"
+         "rhymes for the word at the cursor, F8 checks the spelling and F9 offers\n"
+         "synonyms of the word at the cursor (the language: the settings file's\n"
+         "'set language', else the locale's; dictionaries from hunspell-en-us,\n"
+         "thesauri from mythes-en-us and the other languages' packages).\n"
          "Settings file: $XDG_CONFIG_HOME/lyraform/lyraformrc (~/.config/lyraform/lyraformrc).\n"
          "The manual page lyraform(1) describes the keys, the menu and the settings file.\n";
 }

@@ -30,6 +30,7 @@ constexpr PlacedText kEditingHelpTexts[] = {
     {19, 7, "HOME   - Cursor to first of line     END Cursor to end of line"},
     {20, 7, "CTRL-Right or CTRL-Left Arrow, moves cursor to next, or prior, word"},
     {21, 7, "INSERT - Toggle Insert / StrikeOver (large cursor) mode"},
+    {22, 7, "F8  - check the spelling        F9  - synonyms of the word at cursor"},
     {23, 22, "Press any key to return to Edit Mode"},
 };
 
