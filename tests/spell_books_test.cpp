@@ -110,21 +110,22 @@ TEST_F(WordBooksTest, SynonymsByMeaningWithoutAntonymsInTheWordsOwnForm) {
   std::string message;
   const Thesaurus* thesaurus = books.thesaurus(message);
   ASSERT_NE(thesaurus, nullptr) << message;
-  Synonyms found = synonymsOf(*thesaurus, &checker(), U"bright");
+  const FormsDictionary forms = [this]() -> const SpellChecker* { return &checker(); };
+  Synonyms found = synonymsOf(*thesaurus, forms, U"bright");
   ASSERT_EQ(found.groups.size(), 2u);
   EXPECT_EQ(found.groups[0].heading, U"(adj) brilliant");  // the sense, named by its first synonym
   EXPECT_EQ(found.groups[0].synonyms, (std::vector<PoemLine>{U"brilliant", U"vivid", U"luminous"}));
   EXPECT_EQ(found.groups[1].synonyms, (std::vector<PoemLine>{U"smart", U"clever"}));
   // By its stem, each synonym in the form the dictionary knows.
-  found = synonymsOf(*thesaurus, &checker(), U"brightest");
+  found = synonymsOf(*thesaurus, forms, U"brightest");
   EXPECT_EQ(found.lookedUp, U"bright");
   ASSERT_EQ(found.groups.size(), 2u);
   EXPECT_EQ(found.groups[0].synonyms, (std::vector<PoemLine>{U"brilliant", U"vividest", U"luminous"}));
   EXPECT_EQ(found.groups[1].synonyms, (std::vector<PoemLine>{U"smartest", U"cleverest"}));
-  found = synonymsOf(*thesaurus, &checker(), U"Lights");
+  found = synonymsOf(*thesaurus, forms, U"Lights");
   ASSERT_EQ(found.groups.size(), 1u);
   EXPECT_EQ(found.groups[0].synonyms, (std::vector<PoemLine>{U"glows", U"radiance"}));
-  EXPECT_TRUE(synonymsOf(*thesaurus, &checker(), U"night").empty());
+  EXPECT_TRUE(synonymsOf(*thesaurus, forms, U"night").empty());
   // Without a dictionary, only the word as it stands.
   EXPECT_TRUE(synonymsOf(*thesaurus, nullptr, U"brightest").empty());
   EXPECT_FALSE(synonymsOf(*thesaurus, nullptr, U"Bright").empty());
@@ -154,11 +155,15 @@ TEST(SystemWordBooks, EnglishDictionaryAndThesaurus) {
     EXPECT_TRUE(checker->knows(word)) << word;
   const Thesaurus* thesaurus = books.thesaurus(message);
   ASSERT_NE(thesaurus, nullptr) << message;
-  const Synonyms synonyms = synonymsOf(*thesaurus, checker, U"bright");
-  bool found = false;
-  for (const SynonymGroup& group : synonyms.groups)
-    for (const PoemLine& synonym : group.synonyms) found |= synonym == U"luminous" || synonym == U"brilliant";
-  EXPECT_TRUE(found);
+  const FormsDictionary forms = [checker]() -> const SpellChecker* { return checker; };
+  auto offers = [&](const PoemLine& word, const PoemLine& synonym) {
+    for (const SynonymGroup& group : synonymsOf(*thesaurus, forms, word).groups)
+      if (std::find(group.synonyms.begin(), group.synonyms.end(), synonym) != group.synonyms.end()) return true;
+    return false;
+  };
+  EXPECT_TRUE(offers(U"bright", U"luminous") || offers(U"bright", U"brilliant"));
+  EXPECT_TRUE(offers(U"brightest", U"shiniest"));
+  EXPECT_TRUE(offers(U"brightest", U"luminous"));
 }
 
 }  // namespace

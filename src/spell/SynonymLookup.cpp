@@ -70,11 +70,12 @@ std::string inflectedLike(const SpellChecker& forms, const std::string& synonym,
   return synonym;
 }
 
-Synonyms synonymsOf(const Thesaurus& thesaurus, const SpellChecker* forms, const PoemLine& word) {
+Synonyms synonymsOf(const Thesaurus& thesaurus, const FormsDictionary& dictionary, const PoemLine& word) {
   const std::string lower = unicode::toUtf8(lowerCased(word));
   std::string stem = lower;
   std::vector<Meaning> meanings = thesaurus.meaningsOf(lower);
-  if (meanings.empty() && forms)
+  const SpellChecker* forms = meanings.empty() && dictionary ? dictionary() : nullptr;
+  if (forms)
     for (const std::string& candidate : forms->stems(unicode::toUtf8(word))) {
       const std::string lowerStem = unicode::toUtf8(lowerCased(unicode::fromUtf8OrCp437(candidate)));
       if (lowerStem == lower) continue;
@@ -92,7 +93,7 @@ Synonyms synonymsOf(const Thesaurus& thesaurus, const SpellChecker* forms, const
     for (const std::string& entry : meaning.synonyms) {
       std::optional<std::string> synonym = synonymText(entry);
       if (!synonym || *synonym == stem) continue;
-      const std::string offered = forms ? inflectedLike(*forms, *synonym, lower, stem) : *synonym;
+      const std::string offered = forms && stem != lower ? inflectedLike(*forms, *synonym, lower, stem) : *synonym;
       const std::optional<PoemLine> text = shownText(offered);
       if (text && std::find(group.synonyms.begin(), group.synonyms.end(), *text) == group.synonyms.end())
         group.synonyms.push_back(*text);

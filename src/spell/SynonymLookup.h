@@ -4,6 +4,7 @@
 // (brightest: the synonyms of bright, as brilliantest is no word but
 // shiniest is). A word the thesaurus lacks is looked up by its stems.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,13 @@ struct Synonyms {
   bool empty() const { return groups.empty(); }
 };
 
-// `forms` may be null (no dictionary): the word is then looked up as it
-// stands and the synonyms offered as the thesaurus has them.
-Synonyms synonymsOf(const Thesaurus& thesaurus, const SpellChecker* forms, const PoemLine& word);
+// The dictionary for the forms of words, asked for only when a word needs
+// it (a word the thesaurus has as it stands needs none); null when there
+// is none: the word is then looked up as it stands and the synonyms
+// offered as the thesaurus has them.
+using FormsDictionary = std::function<const SpellChecker*()>;
+
+Synonyms synonymsOf(const Thesaurus& thesaurus, const FormsDictionary& dictionary, const PoemLine& word);
 
 // `synonym` made in the form `word` has beside its stem, if the dictionary
 // knows the result; the synonym itself otherwise.

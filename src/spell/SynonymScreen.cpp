@@ -145,7 +145,8 @@ void showSynonyms(Program& program) {
     showNoteUntilKey(program, message);
     return;
   }
-  const Synonyms synonyms = synonymsOf(*thesaurus, program.wordBooks.dictionaryIfAny(), word);
+  const Synonyms synonyms =
+      synonymsOf(*thesaurus, [&program]() -> const SpellChecker* { return program.wordBooks.dictionaryIfAny(); }, word);
   if (synonyms.empty()) {
     showNoteUntilKey(program, "\"" + unicode::toUtf8(word) + "\" is not in the thesaurus.");
     return;

@@ -43,6 +43,11 @@ quietly cmake --install "$build" --prefix "$prefix"
 diff -u "$scratch/expected" "$scratch/installed" || fail "the installed files are not the expected ones"
 echo "install: $(wc -l <"$scratch/installed") files, as expected"
 
+# Spelling and synonyms cost nothing until they are used: the program
+# itself links neither library; its module does.
+if readelf -d "$prefix/bin/lyraform" | grep -qE 'hunspell|mythes'; then fail "the program links hunspell or MyThes"; fi
+readelf -d "$prefix/lib/lyraform/lyraform-words.so" | grep -q hunspell || fail "the module does not link hunspell"
+
 # The installed program answers from its prefix and finds its rhyme lists
 # and manual there, started from a folder of its own.
 [[ $("$prefix/bin/lyraform" --version) == "lyraform $version" ]] || fail "--version does not say $version"
