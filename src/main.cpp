@@ -12,10 +12,10 @@
 
 #include "core/CommandLine.h"
 #include "core/Program.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/ProgramLocation.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/files/ProgramLocation.h"
 #include "platform/printer/PrinterChoice.h"
-#include "platform/SettingsFileLoader.h"
+#include "app/SettingsFileLoader.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/KeyCodes.h"
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "core/ErrorScreens.h"
 #include "support/FailingWrites.h"
 #include "support/ProgramHarness.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/KeyCodes.h"
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "support/FailingWrites.h"
 #include "support/ProgramHarness.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/KeyCodes.h"
-#include "editor/EditWindow.h"
+#include "state/EditWindow.h"
 #include "support/ProgramHarness.h"
 #include "support/WritingScreenChecks.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/KeyCodes.h"
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "support/CapturePrinter.h"
 #include "support/FailingWrites.h"
 #include "support/ProgramHarness.h"

@@ -16,7 +16,7 @@
 #include "metre/LineScansion.h"
 #include "metre/PronunciationData.h"
 #include "metre/PronunciationFormat.h"
-#include "platform/MappedFile.h"
+#include "platform/files/MappedFile.h"
 #include "rhyme/RhymeList.h"
 #include "rhyme/VowelSounds.h"
 

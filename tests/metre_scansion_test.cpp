@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "metre/GuessedSounds.h"
 #include "metre/LineScansion.h"
 #include "metre/LineWords.h"
 #include "metre/PronunciationData.h"
 #include "metre/PronunciationFormat.h"
-#include "platform/MappedFile.h"
+#include "platform/files/MappedFile.h"
 
 namespace lyra::metre {
 namespace {

@@ -13,8 +13,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/FileNames.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/PosixFileSystem.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {

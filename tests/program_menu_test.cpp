@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/KeyCodes.h"
-#include "editor/EditWindow.h"
+#include "state/EditWindow.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileNames.h"
-#include "platform/RecordParser.h"
+#include "platform/files/FileNames.h"
+#include "state/RecordParser.h"
 
 namespace lyra {
 namespace {

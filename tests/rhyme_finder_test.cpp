@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/Cp437.h"
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "rhyme/RhymeSearchScreen.h"
 #include "support/ProgramHarness.h"
 

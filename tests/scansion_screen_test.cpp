@@ -9,7 +9,7 @@
 
 #include "console/Cp437.h"
 #include "console/Unicode.h"
-#include "metre/ScansionScreen.h"
+#include "scansion/ScansionScreen.h"
 #include "rhyme/WordRhymeScreen.h"
 #include "support/ProgramHarness.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SettingsFileLoader.h"
+#include "app/SettingsFileLoader.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {

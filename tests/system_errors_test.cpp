@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/SystemErrors.h"
+#include "platform/files/SystemErrors.h"
 
 namespace lyra {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "console/Cp437.h"
 #include "console/OptionPanel.h"
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {

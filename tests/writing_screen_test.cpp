@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/EditWindow.h"
+#include "state/EditWindow.h"
 #include "editor/WritingScreen.h"
 #include "support/ProgramHarness.h"
 

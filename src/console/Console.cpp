@@ -2,7 +2,7 @@
 
 #include "console/Cp437.h"
 #include "console/Unicode.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "core/Program.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "core/ErrorScreens.h"
 #include "editor/WritingScreen.h"
 #include "menu/MenuKeys.h"

@@ -6,17 +6,17 @@
 #include <string>
 
 #include "console/Console.h"
-#include "core/ErrorKind.h"
-#include "core/Settings.h"
-#include "core/StartValues.h"
-#include "editor/EditWindow.h"
-#include "editor/EditorState.h"
-#include "editor/PoemBuffer.h"
-#include "editor/RhymeAids.h"
+#include "state/ErrorKind.h"
+#include "state/Settings.h"
+#include "state/StartValues.h"
+#include "state/EditWindow.h"
+#include "state/EditorState.h"
+#include "state/PoemBuffer.h"
+#include "state/RhymeAids.h"
 #include "metre/PronunciationData.h"
-#include "platform/FileSystem.h"
-#include "platform/printer/Printer.h"
-#include "rhyme/RhymeQuery.h"
+#include "state/FileSystem.h"
+#include "state/Printer.h"
+#include "state/RhymeQuery.h"
 
 namespace lyra {
 

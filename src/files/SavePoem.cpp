@@ -6,7 +6,7 @@
 #include "core/Program.h"
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 namespace lyra {
 

@@ -7,7 +7,7 @@
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 namespace lyra {
 

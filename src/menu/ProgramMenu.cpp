@@ -13,7 +13,7 @@
 #include "options/OptionsMenu.h"
 #include "print/PrintPoem.h"
 #include "viewer/Viewer.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "metre/PronunciationFormat.h"
 
 namespace lyra::metre {

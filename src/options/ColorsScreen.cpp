@@ -6,7 +6,7 @@
 #include "core/Program.h"
 #include "options/FieldPrompt.h"
 #include "options/ScreenSettings.h"
-#include "options/SettingBounds.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 

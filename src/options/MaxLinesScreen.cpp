@@ -5,7 +5,7 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
-#include "options/SettingBounds.h"
+#include "state/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {

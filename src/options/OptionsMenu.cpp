@@ -9,7 +9,7 @@
 #include "options/PathAndCounters.h"
 #include "options/PrinterSettings.h"
 #include "options/ScreenSettings.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -3,7 +3,7 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PrinterSettings.h"
-#include "options/SettingBounds.h"
+#include "state/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {

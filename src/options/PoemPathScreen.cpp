@@ -7,7 +7,7 @@
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
 #include "options/SettingPrompt.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -2,10 +2,10 @@
 
 #include "console/OptionPanel.h"
 #include "core/Program.h"
-#include "options/PrintStyles.h"
+#include "state/PrintStyles.h"
 #include "options/PrinterSettings.h"
 #include "options/SettingPrompt.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

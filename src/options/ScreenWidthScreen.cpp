@@ -2,9 +2,9 @@
 
 #include "console/OptionPanel.h"
 #include "core/Program.h"
-#include "editor/EditWindow.h"
+#include "state/EditWindow.h"
 #include "options/ScreenSettings.h"
-#include "options/SettingBounds.h"
+#include "state/SettingBounds.h"
 #include "options/SettingPrompt.h"
 
 namespace lyra {

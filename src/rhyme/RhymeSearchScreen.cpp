@@ -8,7 +8,7 @@
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "rhyme/RhymeList.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -5,7 +5,7 @@
 #include "core/Program.h"
 #include "rhyme/RhymeSearchScreen.h"
 #include "rhyme/VowelSounds.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -6,7 +6,7 @@
 #include "core/Program.h"
 #include "metre/LineWords.h"
 #include "metre/PronunciationData.h"
-#include "metre/ScansionScreen.h"
+#include "scansion/ScansionScreen.h"
 #include "rhyme/RhymeSearchScreen.h"
 #include "rhyme/RhymeSoundScreen.h"
 

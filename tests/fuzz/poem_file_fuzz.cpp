@@ -28,8 +28,8 @@
 #include "files/PoemEncoding.h"
 #include "files/PoemFile.h"
 #include "files/RetrievePoem.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/RecordParser.h"
+#include "platform/files/PosixFileSystem.h"
+#include "state/RecordParser.h"
 #include "platform/printer/UnavailablePrinter.h"
 
 namespace {

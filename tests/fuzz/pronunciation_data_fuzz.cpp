@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "metre/PronunciationData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,7 +9,7 @@
 
 #include "console/VirtualConsole.h"
 #include "core/Program.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 #include "platform/printer/UnavailablePrinter.h"
 
 namespace lyra::test {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/ErrorKind.h"
-#include "platform/SafeWrite.h"
+#include "state/ErrorKind.h"
+#include "platform/files/SafeWrite.h"
 
 namespace lyra {
 

@@ -4,7 +4,7 @@
 
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PdfRenderer.h"
-#include "platform/printer/Printer.h"
+#include "state/Printer.h"
 #include "print/JobInterpreter.h"
 
 namespace lyra {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "print/JobInterpreter.h"
 
 namespace lyra {

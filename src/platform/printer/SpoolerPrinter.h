@@ -3,8 +3,8 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "core/ErrorKind.h"
-#include "platform/printer/Printer.h"
+#include "state/ErrorKind.h"
+#include "state/Printer.h"
 #include "platform/printer/PrinterWrite.h"
 
 namespace lyra {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RecordParser.h"
+#include "state/RecordParser.h"
 
 namespace lyra {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

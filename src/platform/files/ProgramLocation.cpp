@@ -1,4 +1,4 @@
-#include "platform/ProgramLocation.h"
+#include "platform/files/ProgramLocation.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Descriptor.h"
-#include "platform/FileNames.h"
-#include "platform/PosixPaths.h"
-#include "platform/SafeWrite.h"
-#include "platform/SystemErrors.h"
-#include "platform/TempFiles.h"
+#include "platform/files/Descriptor.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/PosixPaths.h"
+#include "platform/files/SafeWrite.h"
+#include "platform/files/SystemErrors.h"
+#include "platform/files/TempFiles.h"
 
 namespace lyra {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

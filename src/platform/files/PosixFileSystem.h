@@ -2,8 +2,8 @@
 #include <map>
 #include <optional>
 
-#include "platform/FileSystem.h"
-#include "platform/SafeWrite.h"
+#include "state/FileSystem.h"
+#include "platform/files/SafeWrite.h"
 
 namespace lyra {
 

@@ -1,4 +1,4 @@
-#include "platform/PosixPaths.h"
+#include "platform/files/PosixPaths.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/FileNames.h"
-#include "platform/SystemErrors.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/SystemErrors.h"
 
 namespace lyra {
 

@@ -1,4 +1,4 @@
-#include "platform/SafeWrite.h"
+#include "platform/files/SafeWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/Descriptor.h"
-#include "platform/PosixPaths.h"
-#include "platform/SystemErrors.h"
-#include "platform/TempFiles.h"
+#include "platform/files/Descriptor.h"
+#include "platform/files/PosixPaths.h"
+#include "platform/files/SystemErrors.h"
+#include "platform/files/TempFiles.h"
 
 namespace lyra {
 

@@ -1,4 +1,4 @@
-#include "editor/EditWindow.h"
+#include "state/EditWindow.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/RecordParser.h"
+#include "state/RecordParser.h"
 
 namespace lyra {
 

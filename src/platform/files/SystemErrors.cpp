@@ -1,4 +1,4 @@
-#include "platform/SystemErrors.h"
+#include "platform/files/SystemErrors.h"
 
 #include <cerrno>
 #include <cstring>

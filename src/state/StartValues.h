@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/Settings.h"
+#include "state/Settings.h"
 
 namespace lyra {
 

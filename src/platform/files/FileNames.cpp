@@ -1,7 +1,7 @@
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 #include "console/Unicode.h"
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -1,4 +1,4 @@
-#include "platform/SettingsFileLoader.h"
+#include "app/SettingsFileLoader.h"
 
 #include <fcntl.h>
 #include <pwd.h>

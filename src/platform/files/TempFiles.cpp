@@ -1,4 +1,4 @@
-#include "platform/TempFiles.h"
+#include "platform/files/TempFiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/PosixPaths.h"
-#include "platform/SystemErrors.h"
+#include "platform/files/PosixPaths.h"
+#include "platform/files/SystemErrors.h"
 
 namespace lyra {
 

@@ -1,4 +1,4 @@
-#include "platform/MappedFile.h"
+#include "platform/files/MappedFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
-#include "core/ErrorKind.h"
-#include "platform/SystemErrors.h"
+#include "state/ErrorKind.h"
+#include "platform/files/SystemErrors.h"
 
 namespace lyra {
 

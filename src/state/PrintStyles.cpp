@@ -1,8 +1,8 @@
-#include "options/PrintStyles.h"
+#include "state/PrintStyles.h"
 
 #include <array>
 
-#include "core/Settings.h"
+#include "state/Settings.h"
 
 namespace lyra {
 

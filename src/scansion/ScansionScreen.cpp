@@ -1,4 +1,4 @@
-#include "metre/ScansionScreen.h"
+#include "scansion/ScansionScreen.h"
 
 #include <algorithm>
 
