@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/KeyCodes.h"
-#include "state/ErrorKind.h"
 #include "core/ErrorScreens.h"
+#include "state/ErrorKind.h"
 #include "support/FailingWrites.h"
 #include "support/ProgramHarness.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "state/ErrorKind.h"
 #include "metre/GuessedSounds.h"
 #include "metre/LineScansion.h"
 #include "metre/LineWords.h"
 #include "metre/PronunciationData.h"
 #include "metre/PronunciationFormat.h"
 #include "platform/files/MappedFile.h"
+#include "state/ErrorKind.h"
 
 namespace lyra::metre {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/Cp437.h"
-#include "state/ErrorKind.h"
 #include "rhyme/RhymeSearchScreen.h"
+#include "state/ErrorKind.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {

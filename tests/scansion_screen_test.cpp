@@ -9,8 +9,8 @@
 
 #include "console/Cp437.h"
 #include "console/Unicode.h"
-#include "scansion/ScansionScreen.h"
 #include "rhyme/WordRhymeScreen.h"
+#include "scansion/ScansionScreen.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {

@@ -16,7 +16,7 @@ TEST(HangupSave, WritesThePoemToTheWorkFile) {
   test::ProgramHarness harness;
   harness.setPoem({"roses are red   ", "violets are blue"});
   test::TempDir elsewhere;
-  EXPECT_EQ(saveWorkFileOnHangup(*harness.program, {elsewhere.path().string()}), "WORKFILE.POM");
+  EXPECT_EQ(harness.saveOnHangup({elsewhere.path().string()}), "WORKFILE.POM");
   EXPECT_EQ(harness.poemDir.read("WORKFILE.POM"), "roses are red   \r\nviolets are blue\r\n");
   EXPECT_FALSE(elsewhere.exists("WORKFILE.POM"));
 }
@@ -28,7 +28,7 @@ TEST(HangupSave, FallsBackWhenThePoemDirectoryRefuses) {
   std::filesystem::create_directory(harness.poemDir.path() / "WORKFILE.POM");
   test::TempDir home;
   const std::string unusable = (harness.poemDir.path() / "no" / "such" / "dir").string();
-  const std::string written = saveWorkFileOnHangup(*harness.program, {unusable, home.path().string()});
+  const std::string written = harness.saveOnHangup({unusable, home.path().string()});
   EXPECT_EQ(written, (home.path() / "WORKFILE.POM").string());
   EXPECT_EQ(home.read("WORKFILE.POM"), "a line\r\n");
 }
@@ -37,14 +37,14 @@ TEST(HangupSave, NothingLandsWhenNoPlaceTakesIt) {
   test::ProgramHarness harness;
   harness.setPoem({"a line"});
   std::filesystem::create_directory(harness.poemDir.path() / "WORKFILE.POM");
-  EXPECT_EQ(saveWorkFileOnHangup(*harness.program, {"/nonexistent-dir-for-test"}), "");
+  EXPECT_EQ(harness.saveOnHangup({"/nonexistent-dir-for-test"}), "");
 }
 
 TEST(HangupSave, AnEmptyPoemLeavesAnEarlierWorkFileAlone) {
   test::ProgramHarness harness;
   harness.poemDir.write("WORKFILE.POM", "last night's work\r\n");
   harness.setPoem({"", "      "});
-  EXPECT_EQ(saveWorkFileOnHangup(*harness.program, {}), "");
+  EXPECT_EQ(harness.saveOnHangup({}), "");
   EXPECT_EQ(harness.poemDir.read("WORKFILE.POM"), "last night's work\r\n");
 }
 

@@ -93,7 +93,7 @@ TEST(OptionPanel, BlankScreenBoxInLineColourThenTextColour) {
   ProgramHarness h;
   h.console.setCell(1, 1, Cell{'x', 0x1F});
   h.console.setCell(10, 40, Cell{'y', 0x1F});
-  openPanel(*h.program, 4, 5, 18, 75);
+  openPanel(h.program->console, h.program->settings, 4, 5, 18, 75);
   const VirtualConsole& c = h.console;
   EXPECT_EQ(c.cell(1, 1), (Cell{' ', 0x07}));
   EXPECT_EQ(c.cell(10, 40), (Cell{' ', 0x1C})) << "inside the box: blank on the back colour";

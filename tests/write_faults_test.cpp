@@ -232,7 +232,7 @@ Observation runInChild(ProgramHarness& h, WritePath path, const FaultCase& fault
     return seen;
   }
   if (path == WritePath::Hangup) {
-    seen.written = saveWorkFileOnHangup(*h.program, {fallback.path().string()});
+    seen.written = h.saveOnHangup({fallback.path().string()});
   } else {
     scriptPath(h, path);
     seen.status = h.resume();  // stops where the script runs out: on the error screen

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "state/EditWindow.h"
 #include "editor/WritingScreen.h"
+#include "state/EditWindow.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {

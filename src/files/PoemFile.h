@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/PoemBuffer.h"
 #include "files/PoemEncoding.h"
+#include "state/PoemBuffer.h"
 #include "state/RecordParser.h"
 
 namespace lyra {

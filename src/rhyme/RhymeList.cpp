@@ -1,4 +1,5 @@
 #include "rhyme/RhymeList.h"
+
 #include "console/AsciiCase.h"
 
 namespace lyra {

@@ -6,7 +6,7 @@
 #include "console/KeyCodes.h"
 #include "console/OptionPanel.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "metre/LineScansion.h"
 
 namespace lyra {
@@ -81,7 +81,7 @@ void showLine(Program& program, int row, const PoemLine& text, const metre::Line
 void showStanza(Program& program, const std::vector<PoemLine>& texts, const metre::StanzaScan& stanza,
                 const std::string& feetLine) {
   Console& c = program.console;
-  openPanel(program, 1, 1, 24, 80);
+  openPanel(program.console, program.settings, 1, 1, 24, 80);
   const std::string title =
       "SCANSION  -  " + (stanza.metreName.empty() ? std::string("no regular metre") : stanza.metreName);
   c.printAt(2, std::max(2, (80 - static_cast<int>(title.size())) / 2), title);

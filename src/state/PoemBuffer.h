@@ -2,9 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "files/PoemEncoding.h"
-
 namespace lyra {
+
+// The form a poem file's bytes take (files/PoemEncoding.h reads and writes
+// them).
+struct PoemEncoding {
+  enum class Form {
+    Utf8,   // new poems, and every file with valid UTF-8 beyond ASCII
+    Ascii,  // a file of plain ASCII, which reads the same either way
+    Cp437,  // a file with bytes past ASCII that are not UTF-8
+  };
+  Form form = Form::Utf8;
+  bool byteOrderMark = false;  // a UTF-8 file that began with one keeps it
+  bool operator==(const PoemEncoding&) const = default;
+};
 
 // A poem line: one character per column.
 using PoemLine = std::u32string;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramRun.h"
 #include "console/Cp437.h"
 #include "console/Unicode.h"
 #include "console/VirtualConsole.h"
@@ -29,8 +30,8 @@
 #include "files/PoemFile.h"
 #include "files/RetrievePoem.h"
 #include "platform/files/PosixFileSystem.h"
-#include "state/RecordParser.h"
 #include "platform/printer/UnavailablePrinter.h"
+#include "state/RecordParser.h"
 
 namespace {
 

@@ -1,66 +1,70 @@
 #!/usr/bin/env bash
-# Counts pairs of folders under src/ whose files include each other's
-# headers, and the files of the ground rooms (console/, platform/) that
-# include core/Program.h. A folder is a top-level room (core, editor, ...)
-# except platform/, whose rooms are platform/<sub>/ (its loose files count
-# as platform/ itself). An include names a room by its path from src/, as
-# every include in the tree does: #include "editor/PoemBuffer.h".
+# The one-way rule of the source tree, measured. A room is a folder under
+# src/ (platform/files, platform/terminal and platform/printer are rooms of
+# their own); a room depends on another when one of its files includes a
+# header of the other, named by its path from src/ as every include is
+# ("state/PoemBuffer.h").
 #
-# Usage: folder_cycles.sh [SRC_DIR] [--list]
-# Prints "pairs: N" and "program-includes: M" and, with --list, each pair
-# and each offending file. Exits 1 when either figure is above zero.
+# Prints three figures:
+#   pairs:            pairs of rooms whose files include each other's headers
+#   loops:            rooms caught in a longer loop of dependencies (a -> b -> c -> a)
+#   program-includes: files of console/ or platform/ that include core/Program.h
+# and, with --list, what each figure counts. Exits 1 when any is above zero.
+#
+# Usage: folder_cycles.sh [--list] [SRC_DIR]
 set -euo pipefail
 
-src_dir="${1:-$(dirname "$0")/../../src}"
 list=0
-[[ "${2:-}" == "--list" || "${1:-}" == "--list" ]] && list=1
-[[ "${1:-}" == "--list" ]] && src_dir="$(dirname "$0")/../../src"
+if [[ "${1:-}" == "--list" ]]; then list=1; shift; fi
+src_dir="${1:-$(dirname "$0")/../../src}"
 cd "$src_dir"
 
-room_of() {
-  # platform/terminal/X.h -> platform/terminal; platform/X.h -> platform;
-  # editor/X.h -> editor; main.cpp -> (none)
-  local path="$1"
-  case "$path" in
-    */*/*) case "$path" in platform/*) echo "${path%/*}" | cut -d/ -f1-2; return;; esac
-           echo "${path%%/*}";;
-    */*)   echo "${path%%/*}";;
-    *)     echo "";;
-  esac
-}
-
+# "from to" for every include that crosses from one room to another.
 edges=$(
-  find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) | sed 's|^\./||' | sort |
-  while read -r file; do
-    from=$(room_of "$file")
-    [[ -z "$from" ]] && continue
-    grep -oE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$file" |
-      sed -E 's/.*"([^"]+)"/\1/' |
-      while read -r inc; do
-        to=$(room_of "$inc")
-        [[ -z "$to" || "$to" == "$from" ]] && continue
-        echo "$from $to"
-      done
-  done | sort -u
+  find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -path './*/*' | sed 's|^\./||' | sort |
+    while read -r file; do
+      from="${file%/*}"
+      { grep -oE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/[^"]+"' "$file" || true; } |
+        sed -E 's/.*"([^"]+)"/\1/' |
+        while read -r header; do
+          to="${header%/*}"
+          if [[ "$to" != "$from" ]]; then echo "$from $to"; fi
+        done
+    done | sort -u
 )
 
 pairs=$(
   while read -r a b; do
-    [[ -z "$a" ]] && continue
-    if grep -qx "$b $a" <<<"$edges" && [[ "$a" < "$b" ]]; then echo "$a–$b"; fi
+    if [[ -n "$a" && "$a" < "$b" ]] && grep -qxF "$b $a" <<<"$edges"; then echo "$a <-> $b"; fi
   done <<<"$edges"
 )
-pair_count=$(grep -c . <<<"$pairs" || true)
+
+# tsort names the rooms of each loop it has to break. A pair is a loop too;
+# it is counted only among the pairs.
+loops=$(
+  { tsort <<<"$edges" 2>&1 >/dev/null || true; } | sed -n 's/^tsort: //p' | { grep -v 'input contains a loop' || true; } | sort -u
+)
+loop_rooms=$(
+  while read -r room; do
+    if [[ -n "$room" ]] && ! grep -qE "(^| )$room <->|<-> $room$" <<<"$pairs"; then echo "$room"; fi
+  done <<<"$loops"
+)
 
 program_includes=$(
-  grep -rlE '#[[:space:]]*include[[:space:]]*"core/Program\.h"' console platform 2>/dev/null || true
+  grep -rlE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"core/Program\.h"' console platform 2>/dev/null | sort || true
 )
-program_count=$(grep -c . <<<"$program_includes" || true)
+
+count() { grep -c . <<<"$1" || true; }
+pair_count=$(count "$pairs")
+loop_count=$(count "$loop_rooms")
+program_count=$(count "$program_includes")
 
 echo "pairs: $pair_count"
+echo "loops: $loop_count"
 echo "program-includes: $program_count"
-if (( list )); then
-  [[ -n "$pairs" ]] && sed 's/^/  pair /' <<<"$pairs"
-  [[ -n "$program_includes" ]] && sed 's/^/  includes Program.h: /' <<<"$program_includes"
+if ((list)); then
+  if [[ -n "$pairs" ]]; then sed 's/^/  pair: /' <<<"$pairs"; fi
+  if [[ -n "$loop_rooms" ]]; then sed 's/^/  in a loop: /' <<<"$loop_rooms"; fi
+  if [[ -n "$program_includes" ]]; then sed 's/^/  includes core\/Program.h: /' <<<"$program_includes"; fi
 fi
-(( pair_count == 0 && program_count == 0 ))
+((pair_count == 0 && loop_count == 0 && program_count == 0))

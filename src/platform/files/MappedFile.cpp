@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
-#include "state/ErrorKind.h"
 #include "platform/files/SystemErrors.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -2,8 +2,8 @@
 #include <map>
 #include <optional>
 
-#include "state/FileSystem.h"
 #include "platform/files/SafeWrite.h"
+#include "state/FileSystem.h"
 
 namespace lyra {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "state/Printer.h"
 #include "platform/printer/PrinterWrite.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

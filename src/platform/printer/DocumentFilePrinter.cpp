@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "state/ErrorKind.h"
 #include "platform/files/SafeWrite.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -4,8 +4,8 @@
 
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PdfRenderer.h"
-#include "state/Printer.h"
 #include "print/JobInterpreter.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
-#include "state/ErrorKind.h"
 #include "print/JobInterpreter.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -3,9 +3,9 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/printer/PrinterWrite.h"
 #include "state/ErrorKind.h"
 #include "state/Printer.h"
-#include "platform/printer/PrinterWrite.h"
 
 namespace lyra {
 
