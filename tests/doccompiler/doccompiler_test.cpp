@@ -4,7 +4,7 @@
 
 #include "DocumentCompiler.h"
 #include "LinePacker.h"
-#include "doccompiler_reader.h"
+#include "support/doccompiler_reader.h"
 
 namespace lyra {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "DocumentCompiler.h"
-#include "doccompiler_reader.h"
+#include "support/doccompiler_reader.h"
 
 namespace lyra {
 namespace {

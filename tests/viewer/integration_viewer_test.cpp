@@ -8,7 +8,7 @@
 
 #include "DocumentCompiler.h"
 #include "console/KeyCodes.h"
-#include "doccompiler_reader.h"
+#include "support/doccompiler_reader.h"
 #include "support/ProgramHarness.h"
 #include "support/WritingScreenChecks.h"
 #include "viewer/DocumentFile.h"
