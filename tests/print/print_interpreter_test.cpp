@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "print/JobInterpreter.h"
+#include "platform/printer/JobInterpreter.h"
 #include "print/PrintPoem.h"
 #include "support/CapturePrinter.h"
 #include "support/ProgramHarness.h"

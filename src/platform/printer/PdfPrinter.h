@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/printer/JobInterpreter.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PdfRenderer.h"
-#include "print/JobInterpreter.h"
 #include "state/Printer.h"
 
 namespace lyra {

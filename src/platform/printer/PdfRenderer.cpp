@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "print/JobInterpreter.h"
+#include "platform/printer/JobInterpreter.h"
 #include "state/ErrorKind.h"
 
 namespace lyra {

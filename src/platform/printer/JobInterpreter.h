@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/PageModel.h"
+#include "platform/printer/PageModel.h"
 
 namespace lyra {
 

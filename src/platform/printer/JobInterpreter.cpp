@@ -1,4 +1,4 @@
-#include "print/JobInterpreter.h"
+#include "platform/printer/JobInterpreter.h"
 
 #include <algorithm>
 #include <array>
