@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "core/AsciiCase.h"
-#include "options/PrintStyles.h"
-#include "options/SettingBounds.h"
+#include "console/AsciiCase.h"
 #include "spell/Language.h"
+#include "state/PrintStyles.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 

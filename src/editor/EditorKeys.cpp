@@ -10,11 +10,11 @@
 #include "editor/MetricFeet.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
-#include "metre/ScansionScreen.h"
 #include "rhyme/RhymeSoundScreen.h"
 #include "rhyme/WordRhymeScreen.h"
-#include "spell/SpellingWalk.h"
-#include "spell/SynonymScreen.h"
+#include "scansion/ScansionScreen.h"
+#include "spelling/SpellingWalk.h"
+#include "spelling/SynonymScreen.h"
 
 namespace lyra {
 
@@ -336,7 +336,7 @@ void handleEditorKey(Program& program, KeyCode key) {
       showScansion(program);
       return;
     case kKeyF8:
-      spell::checkSpelling(program);
+      spell::checkSpelling(program, [&program] { repaintWritingScreen(program); });
       return;
     case kKeyF9:
       spell::showSynonyms(program);

@@ -1,7 +1,7 @@
 #include <new>
 #include <utility>
 
-#include "platform/ProgramLocation.h"
+#include "platform/files/ProgramLocation.h"
 #include "platform/SharedLibrary.h"
 #include "spell/WordBookOpener.h"
 #include "spell/module/WordBooksModule.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/PoemBuffer.h"
+#include "state/PoemBuffer.h"
 #include "spell/SpellChecker.h"
 #include "spell/Thesaurus.h"
 

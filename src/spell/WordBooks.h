@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/WordBookFiles.h"
+#include "platform/files/WordBookFiles.h"
 #include "spell/Language.h"
 #include "spell/SpellChecker.h"
 #include "spell/Thesaurus.h"
