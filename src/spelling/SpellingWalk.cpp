@@ -105,7 +105,8 @@ void paintWord(Program& program, const Found& found) {
 std::vector<PoemLine> suggestionsFor(const SpellChecker& checker, const PoemLine& word) {
   std::vector<std::string> asked;
   PoemLine small = word;
-  if (!small.empty() && unicode::isUpperCase(small[0]) && inCaseOf(small, small) != unicode::upperCased(small)) {
+  const bool allCapitals = small.size() > 1 && unicode::upperCased(small) == small;
+  if (!small.empty() && unicode::isUpperCase(small[0]) && !allCapitals) {
     small[0] = unicode::lowerCase(small[0]);
     asked = checker.suggestions(unicode::toUtf8(small));
   }

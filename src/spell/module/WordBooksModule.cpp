@@ -9,6 +9,9 @@
 #include <cstdio>  // mythes.hxx uses FILE without including it
 #include <mythes.hxx>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -54,6 +57,27 @@ class Encoding {
   std::string name_;
 };
 
+// The libraries tell of unreadable files on standard error, which is the
+// writer's screen: while they read, it goes nowhere.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
 struct Speller {
   Hunhandle* handle;
   Encoding encoding;
@@ -80,6 +104,7 @@ int lyra_word_books_version(void) { return LYRA_WORD_BOOKS_VERSION; }
 
 void* lyra_speller_open(const char* affixPath, const char* wordsPath) {
   try {
+    QuietStandardError quiet;
     Hunhandle* handle = Hunspell_create(affixPath, wordsPath);
     if (!handle) return nullptr;
     return new Speller{handle, Encoding(Hunspell_get_dic_encoding(handle))};
@@ -154,6 +179,7 @@ void lyra_speller_generate(void* speller, const char* word, const char* example,
 
 void* lyra_thesaurus_open(const char* indexPath, const char* dataPath) {
   try {
+    QuietStandardError quiet;
     auto books = std::make_unique<MyThes>(indexPath, dataPath);
     const char* encoding = books->get_th_encoding();
     // A thesaurus that could not be read has no encoding line.
@@ -173,6 +199,7 @@ void lyra_thesaurus_lookup(void* thesaurus, const char* word, lyra_each_meaning 
     const std::string inBook = t->encoding.toBook(word);
     if (inBook.empty() || inBook.size() >= MAX_WD_LEN) return;
     mentry* meanings = nullptr;
+    QuietStandardError quiet;
     const int count = t->books->Lookup(inBook.c_str(), static_cast<int>(inBook.size()), &meanings);
     for (int m = 0; m < count; ++m) {
       const std::string sense = meanings[m].defn ? t->encoding.fromBook(meanings[m].defn) : std::string();
