@@ -336,7 +336,10 @@ void handleEditorKey(Program& program, KeyCode key) {
       showScansion(program);
       return;
     case kKeyF8:
-      spell::checkSpelling(program, [&program] { repaintWritingScreen(program); });
+      spell::checkSpelling(program, [&program] {
+        paintIndicator(program);
+        repaintWritingScreen(program);
+      });
       return;
     case kKeyF9:
       spell::showSynonyms(program);

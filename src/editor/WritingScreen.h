@@ -15,6 +15,9 @@ PagePosition pagePosition(int line, int pageLength);
 // it by ending or by a failure.
 [[noreturn]] void runEditor(Program& program);
 
+// The Row, Col and Page indicator at the top right, for the cursor.
+void paintIndicator(Program& program);
+
 // Repaints everything of the writing screen but the box itself.
 void repaintWritingScreen(Program& program);
 

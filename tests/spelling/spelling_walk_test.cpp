@@ -46,6 +46,7 @@ TEST_F(SpellingWalkTest, TheWordShowsInReverseWithItsSuggestionsBelowTheBox) {
   EXPECT_EQ(c.attr(5, 25), attributeOf(s.textColor, s.backColor));
   EXPECT_EQ(c.cursor().row, 5);
   EXPECT_EQ(c.cursor().col, 20);
+  EXPECT_EQ(trimmed(c.text(1, 65, 16)), " Row 1 Col 5");  // the indicator follows the word
   EXPECT_EQ(trimmed(c.rowText(21)), " Not in the dictionary: \"brite\"");
   EXPECT_EQ(c.text(22, 2, 8), "1 bright") << h.screen();
   EXPECT_EQ(trimmed(c.rowText(24)), " 1-9 replace  A accept  I add to my words  Space or S next  Esc stop");
