@@ -126,7 +126,8 @@ ModuleWordBookOpener::~ModuleWordBookOpener() = default;
 bool ModuleWordBookOpener::load(std::string& whyNot) {
   if (functions_) return true;
   const std::string path = modulePath_.empty() ? findModulePath(kWordBooksModuleName) : modulePath_;
-  const std::string missing = std::string("the program's module ") + kWordBooksModuleName + " is missing";
+  const std::string missing =
+      std::string("the program's module ") + kWordBooksModuleName + " is missing: install the program again";
   if (path.empty()) {
     whyNot = missing;
     return false;

@@ -100,7 +100,7 @@ TEST_F(WordBooksTest, MissingOrDamagedBooksGiveAMessageNamingWhatToDo) {
 TEST_F(WordBooksTest, AMissingModuleIsToldAsSuch) {
   test::writeDictionary(system.path(), "en_US", test::kFixtureAffix, {"the"});
   books.opener = std::make_unique<ModuleWordBookOpener>((system.path() / "no-such-module.so").string());
-  EXPECT_EQ(messageOfChecker(), "Spelling cannot start: the program's module lyraform-words.so is missing.");
+  EXPECT_EQ(messageOfChecker(), "Spelling cannot start: the program's module lyraform-words.so is missing: install the program again.");
 }
 
 TEST_F(WordBooksTest, SynonymsByMeaningWithoutAntonymsInTheWordsOwnForm) {
