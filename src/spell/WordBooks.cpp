@@ -70,9 +70,13 @@ std::string WordBooks::wordListPath() const { return places.writerDir.empty() ? 
 void WordBooks::addToWordList(const std::string& word) {
   const std::string path = wordListPath();
   if (path.empty()) return;
-  const std::string text = readSmallFile(path, kLargestWordList).value_or(std::string());
-  const std::string added = withWordAdded(text, word);
-  if (added != text) writeFileMakingFolders(path, added);
+  std::optional<std::string> text = readSmallFile(path, kLargestWordList);
+  // A list that is there but cannot be read whole is left as it is rather
+  // than replaced by one word; the word is still known for this run.
+  if (!text && fileExists(path)) return;
+  if (!text) text.emplace();
+  const std::string added = withWordAdded(*text, word);
+  if (added != *text) writeFileMakingFolders(path, added);
 }
 
 }  // namespace lyra::spell

@@ -35,7 +35,8 @@ class WordBooks {
   // The writer's own word list ($XDG_DATA_HOME/lyraform/words); empty
   // without a home.
   std::string wordListPath() const;
-  // Adds the word to the list file (made when it does not exist yet).
+  // Adds the word to the list file (made when it does not exist yet; one
+  // that cannot be read whole is left alone).
   void addToWordList(const std::string& word);
 
  private:

@@ -10,6 +10,7 @@
 #include "console/Unicode.h"
 #include "spell/SynonymLookup.h"
 #include "spell/WordBooks.h"
+#include "spell/WordList.h"
 #include "support/ProgramHarness.h"
 #include "support/WordBookFixtures.h"
 
@@ -64,6 +65,13 @@ TEST_F(WordBooksTest, TheWritersOwnBooksComeFirstAndTheirWordListIsReadAtEverySt
   books.addToWordList("wert");
   books.addToWordList("yon");
   EXPECT_EQ(writer.read("words"), "yon\nwert\n");
+}
+
+TEST_F(WordBooksTest, AListTooLargeToReadIsNeverReplacedByOneWord) {
+  const std::string huge(kLargestWordList + 1, 'a');
+  writer.write("words", huge);
+  books.addToWordList("yon");
+  EXPECT_EQ(writer.read("words").size(), huge.size());
 }
 
 TEST_F(WordBooksTest, AddingToTheListMakesItsFolder) {

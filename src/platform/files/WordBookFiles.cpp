@@ -121,6 +121,11 @@ std::string thesaurusDamage(const ThesaurusFiles& files) {
   return {};
 }
 
+bool fileExists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
 std::optional<std::string> readSmallFile(const std::string& path, std::size_t mostBytes) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > mostBytes)

@@ -40,6 +40,9 @@ std::string dictionaryDamage(const DictionaryFiles& files);
 // A thesaurus index must begin with its encoding and its count of entries.
 std::string thesaurusDamage(const ThesaurusFiles& files);
 
+// Whether anything at all stands at `path`.
+bool fileExists(const std::string& path);
+
 // The whole of a small file; nothing when it does not exist or cannot be
 // read, or is larger than `mostBytes`.
 std::optional<std::string> readSmallFile(const std::string& path, std::size_t mostBytes);
