@@ -123,6 +123,37 @@ std::vector<PoemLine> suggestionsFor(const SpellChecker& checker, const PoemLine
   return suggestions;
 }
 
+enum class Answer { GoOn, Changed, Stop };
+
+// Reads keys until the writer has answered for the word shown: a digit
+// replaces it (a replacement too wide for the line only rings), A and I
+// accept it, Space or S pass it, Esc stops the check.
+Answer answerFor(Program& program, SpellChecker& checker, Walk& walk, const Found& found, const PoemLine& word,
+                 const std::vector<PoemLine>& suggestions, std::size_t offered) {
+  for (;;) {
+    const KeyCode key = program.console.readKey();
+    if (key >= '1' && key < static_cast<KeyCode>('1' + offered)) {
+      const PoemLine& replacement = suggestions[static_cast<std::size_t>(key - '1')];
+      if (replaceWordInLine(program.poem, found.lineNo, found.span, replacement, program.window.textWidth)) {
+        walk.replaced(found, static_cast<int>(replacement.size()));
+        return Answer::Changed;
+      }
+      program.console.beep();
+      continue;
+    }
+    const char32_t letter = key < 128 ? unicode::upperCase(static_cast<char32_t>(key)) : 0;
+    if (letter == U'A' || letter == U'I') {
+      const std::string form = unicode::toUtf8(word);
+      checker.accept(form);
+      if (letter == U'I') program.wordBooks.addToWordList(form);
+      return Answer::GoOn;
+    }
+    if (letter == U' ' || letter == U'S') return Answer::GoOn;
+    if (key == kKeyEsc) return Answer::Stop;
+    if (key != kKeyAlt) program.console.beep();  // Alt held alone means nothing here
+  }
+}
+
 }  // namespace
 
 void checkSpelling(Program& program, const std::function<void()>& repaintWritingScreen) {
@@ -136,8 +167,8 @@ void checkSpelling(Program& program, const std::function<void()>& repaintWriting
   const EditorState before = e;
   Walk walk(program.poem, e.currentLine(), e.cursorCol - 1);
   int notFound = 0, changed = 0;
-  bool stopped = false;
-  while (!stopped) {
+  Answer answer = Answer::GoOn;
+  while (answer != Answer::Stop) {
     const std::optional<Found> found = walk.next(*checker);
     if (!found) break;
     ++notFound;
@@ -148,38 +179,13 @@ void checkSpelling(Program& program, const std::function<void()>& repaintWriting
     repaintWritingScreen();
     const std::size_t offered = showSpellingPanel(program, word, suggestions);
     paintWord(program, *found);
-    for (;;) {
-      const KeyCode key = program.console.readKey();
-      if (key >= '1' && key < static_cast<KeyCode>('1' + offered)) {
-        const PoemLine& replacement = suggestions[static_cast<std::size_t>(key - '1')];
-        if (!replaceWordInLine(program.poem, found->lineNo, found->span, replacement, program.window.textWidth)) {
-          program.console.beep();
-          continue;
-        }
-        walk.replaced(*found, static_cast<int>(replacement.size()));
-        ++changed;
-        break;
-      }
-      const char32_t letter = key < 128 ? unicode::upperCase(static_cast<char32_t>(key)) : 0;
-      if (letter == U'A' || letter == U'I') {
-        const std::string form = unicode::toUtf8(word);
-        checker->accept(form);
-        if (letter == U'I') program.wordBooks.addToWordList(form);
-        break;
-      }
-      if (letter == U' ' || letter == U'S') break;
-      if (key == kKeyAlt) continue;  // Alt held alone means nothing here
-      if (key == kKeyEsc) {
-        stopped = true;
-        break;
-      }
-      program.console.beep();
-    }
+    answer = answerFor(program, *checker, walk, *found, word, suggestions, offered);
+    if (answer == Answer::Changed) ++changed;
   }
   removeSpellingPanel(program);
   // Once round, the cursor is back where the check began; stopped, it stays
   // on the word it stopped at.
-  if (!stopped) {
+  if (answer != Answer::Stop) {
     e.cursorCol = before.cursorCol;
     e.windowRow = before.windowRow;
     e.topOffset = before.topOffset;

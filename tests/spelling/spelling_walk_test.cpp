@@ -125,7 +125,7 @@ TEST_F(SpellingWalkTest, AReplacementTooWideRingsAndLeavesTheWord) {
 }
 
 TEST_F(SpellingWalkTest, EscStopsWithTheCursorOnTheWord) {
-  h.console.extended(kF8).key(' ').key(kKeyEsc);
+  h.console.extended(kF8).key('s').key(kKeyEsc);  // S goes on as Space does
   run({"aaa bbb ccc"});
   EXPECT_EQ(note(), "Spelling checked: 2 words not found, 0 changed.");
   EXPECT_EQ(h.editor().cursorCol, 5);
