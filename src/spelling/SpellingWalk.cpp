@@ -8,6 +8,7 @@
 #include "spell/PoemWords.h"
 #include "spelling/SpellingPanel.h"
 #include "spelling/WordBookNote.h"
+#include "spelling/WordReplacement.h"
 
 namespace lyra::spell {
 
@@ -134,7 +135,7 @@ Answer answerFor(Program& program, SpellChecker& checker, Walk& walk, const Foun
     const KeyCode key = program.console.readKey();
     if (key >= '1' && key < static_cast<KeyCode>('1' + offered)) {
       const PoemLine& replacement = suggestions[static_cast<std::size_t>(key - '1')];
-      if (replaceWordInLine(program.poem, found.lineNo, found.span, replacement, program.window.textWidth)) {
+      if (replaceWord(program, found.lineNo, found.span, replacement)) {
         walk.replaced(found, static_cast<int>(replacement.size()));
         return Answer::Changed;
       }

@@ -10,6 +10,7 @@
 #include "spell/PoemWords.h"
 #include "spell/SynonymLookup.h"
 #include "spelling/WordBookNote.h"
+#include "spelling/WordReplacement.h"
 
 namespace lyra::spell {
 
@@ -114,8 +115,7 @@ bool chooseSynonym(Program& program, int lineNo, WordSpan span, const PoemLine& 
         list.move(key == kKeyPgUp ? -kListRows : kListRows);
         break;
       case kKeyEnter:
-        if (replaceWordInLine(program.poem, lineNo, span, inCaseOf(list.chosen(), word),
-                              program.window.textWidth))
+        if (replaceWord(program, lineNo, span, inCaseOf(list.chosen(), word)))
           return true;
         program.console.beep();  // too wide for the line
         break;
