@@ -11,6 +11,7 @@
 #include "core/StartValues.h"
 #include "editor/EditWindow.h"
 #include "editor/EditorState.h"
+#include "editor/History.h"
 #include "editor/PoemBuffer.h"
 #include "editor/RhymeAids.h"
 #include "metre/PronunciationData.h"
@@ -42,6 +43,7 @@ struct Program {
   PoemBuffer poem;
   EditWindow window;
   EditorState editor;
+  EditHistory history;  // undo and redo of the poem's text, for the whole run
   RhymeAids aids;
   RhymeQuery rhymeQuery;
   int typedCount = 0;  // typed characters since the last automatic save

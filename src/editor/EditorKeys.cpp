@@ -6,6 +6,7 @@
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "editor/AutoSave.h"
+#include "editor/CursorPlacement.h"
 #include "editor/EditingHelp.h"
 #include "editor/MetricFeet.h"
 #include "editor/WritingScreen.h"
@@ -62,6 +63,14 @@ struct KeyContext {
     return col > static_cast<int>(text.size()) || text[col - 1] == U' ';
   }
   void reprint(bool clearFirst) { reprintCurrentLine(program, clearFirst); }
+  // A change of `count` lines from the current one, for undo: taken
+  // before the change, recorded with the lines that stand there after it.
+  EditStep stepFromHere(int count, EditStep::Kind kind = EditStep::Kind::Other) const {
+    return EditHistory::before(poem, n(), count, cursorPlaceOf(e), kind);
+  }
+  void record(EditStep step, int countAfter) {
+    program.history.record(std::move(step), poem, countAfter, cursorPlaceOf(e), program.console.device().millis());
+  }
   // After moving to another line, a column past its end comes back to just
   // after it.
   void keepColumnOnLine() {
@@ -74,6 +83,8 @@ void deleteCurrentLine(KeyContext& k) {
   const int n = k.n();
   PoemBuffer& poem = k.poem;
   if (n < 1 || n > poem.lineCount) return;
+  const int countBefore = poem.lineCount;
+  EditStep step = k.stepFromHere(2);
   for (int line = n; line <= poem.lineCount; ++line)
     poem.setLine(line, fittedTo(poem.lineAt(line + 1), k.w));
   poem.setLine(poem.lineCount + 1, PoemLine());
@@ -89,6 +100,7 @@ void deleteCurrentLine(KeyContext& k) {
     else if (k.e.topOffset > 0)
       --k.e.topOffset;
   }
+  k.record(std::move(step), 2 - (countBefore - poem.lineCount));
 }
 
 void backspace(KeyContext& k) {
@@ -96,11 +108,13 @@ void backspace(KeyContext& k) {
   const int n = k.n();
   if (n > k.poem.lineCount || (e.cursorCol <= 1 && n <= 1)) return;
   if (e.cursorCol > 1) {
+    EditStep step = k.stepFromHere(1, EditStep::Kind::Erasing);
     PoemLine text = k.lineToCursor() + U' ';
     text.erase(static_cast<std::size_t>(e.cursorCol - 2), 1);
     k.setLine(std::move(text));
     k.reprint(false);
     --e.cursorCol;
+    k.record(std::move(step), 1);
     return;
   }
   // Column 1 only moves to the end of the previous line; nothing is joined.
@@ -118,11 +132,13 @@ void backspace(KeyContext& k) {
 }
 
 void deleteCharacter(KeyContext& k) {
+  EditStep step = k.stepFromHere(1, EditStep::Kind::Deleting);
   PoemLine text = k.line();
   const auto at = static_cast<std::size_t>(k.e.cursorCol - 1);
   if (at < text.size()) text.erase(at, 1);
   k.setLine(std::move(text));
   k.reprint(true);
+  k.record(std::move(step), 1);
 }
 
 void cursorUp(KeyContext& k) {
@@ -185,6 +201,7 @@ void enter(KeyContext& k) {
   PoemBuffer& poem = k.poem;
   EditorState& e = k.e;
   if (poem.lineCount >= k.lineLimit()) return;
+  EditStep step = k.stepFromHere(1);
   const int n = k.n();
   const int firstMoved = e.cursorCol == 1 ? n : n + 1;
   for (int line = poem.lineCount; line >= firstMoved; --line) poem.setLine(line + 1, poem.lineAt(line));
@@ -196,6 +213,7 @@ void enter(KeyContext& k) {
     ++e.windowRow;
   ++poem.lineCount;
   e.cursorCol = 1;
+  k.record(std::move(step), 2);
 }
 
 void lineEnd(KeyContext& k) {
@@ -267,9 +285,11 @@ void combineWithPreviousCharacter(KeyContext& k, char32_t mark) {
     k.program.console.beep();
     return;
   }
+  EditStep step = k.stepFromHere(1, EditStep::Kind::Typing);
   text[static_cast<std::size_t>(e.cursorCol - 2)] = *joined;
   k.setLine(std::move(text));
   k.reprint(false);
+  k.record(std::move(step), 1);
 }
 
 void typeCharacter(KeyContext& k, KeyCode key) {
@@ -287,11 +307,35 @@ void typeCharacter(KeyContext& k, KeyCode key) {
   // An automatic save (the count back at 0) has covered the screen with its
   // notice; the next cycle must repaint all of it.
   const bool screenCovered = program.typedCount == 0;
+  EditStep step = k.stepFromHere(1, EditStep::Kind::Typing);
+  step.endsRun = typed == U' ';
   if (k.e.insertMode)
     insertCharacter(k, typed);
   else
     strikeOverCharacter(k, typed);
+  k.record(std::move(step), 1);
   if (screenCovered) k.e.partialRedraw = false;
+}
+
+// Undo and redo put the cursor where the step was and repaint it all.
+void undoStep(KeyContext& k) {
+  if (std::optional<CursorPlace> place = k.program.history.undo(k.poem, k.program.settings.fileName))
+    moveCursorTo(k.program, *place);
+  else
+    k.program.console.beep();
+}
+
+void redoStep(KeyContext& k) {
+  if (std::optional<CursorPlace> place = k.program.history.redo(k.poem, k.program.settings.fileName))
+    moveCursorTo(k.program, *place);
+  else
+    k.program.console.beep();
+}
+
+// Keys that go on a run of typing, Backspaces or Dels; any other key ends
+// it, so that the next one starts an undo step of its own.
+bool continuesEditingRun(KeyCode key) {
+  return key == kKeyBackspace || key == kKeyDel || isTypedCharacter(key);
 }
 
 }  // namespace
@@ -301,6 +345,7 @@ void handleEditorKey(Program& program, KeyCode key) {
   const Settings& s = program.settings;
   const EditWindow& w = program.window;
   KeyContext k(program);
+  if (!continuesEditingRun(key)) program.history.endRun();
   switch (key) {
     case kKeyAlt:
     case kKeyF10:  // for terminals where Alt alone cannot be seen
@@ -385,6 +430,12 @@ void handleEditorKey(Program& program, KeyCode key) {
       previousWord(k);
       return;
     case kKeyEsc:
+      return;
+    case kKeyCtrlZ:
+      undoStep(k);
+      return;
+    case kKeyCtrlY:
+      redoStep(k);
       return;
     default:
       break;
