@@ -4,6 +4,7 @@
 // run a whole program on a virtual console.
 
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "core/ErrorKind.h"
@@ -44,6 +45,8 @@ struct Program {
   EditWindow window;
   EditorState editor;
   EditHistory history;  // undo and redo of the poem's text, for the whole run
+  std::vector<PoemLine> keptLines;  // lines cut or copied, for Ctrl-V
+  std::u32string findText;          // the last text searched for
   RhymeAids aids;
   RhymeQuery rhymeQuery;
   int typedCount = 0;  // typed characters since the last automatic save

@@ -8,6 +8,13 @@
 #include "editor/AutoSave.h"
 #include "editor/CursorPlacement.h"
 #include "editor/EditingHelp.h"
+#include "editor/EditorNotice.h"
+#include "editor/FindReplace.h"
+#include "editor/Highlights.h"
+#include "editor/JoinSplit.h"
+#include "editor/LineClipboard.h"
+#include "editor/LineMarks.h"
+#include "editor/PasteInsertion.h"
 #include "editor/MetricFeet.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
@@ -340,12 +347,31 @@ bool continuesEditingRun(KeyCode key) {
 
 }  // namespace
 
-void handleEditorKey(Program& program, KeyCode key) {
+namespace {
+
+// The keys that go to a room of their own; false for the rest.
+bool actOnAddedKey(Program& program, KeyCode key) {
+  switch (key) {
+    case kKeyCtrlX: cutLines(program); return true;
+    case kKeyCtrlC: copyLines(program); return true;
+    case kKeyCtrlV: pasteKeptLines(program); return true;
+    case kKeyPaste: pasteFromTerminal(program); return true;
+    case kKeyCtrlF: findText(program); return true;
+    case kKeyCtrlG: findNext(program); return true;
+    case kKeyCtrlP: findPrevious(program); return true;
+    case kKeyCtrlR: replaceText(program); return true;
+    case kKeyCtrlJ: joinWithNextLine(program); return true;
+    case kKeyCtrlB: splitLineAtCursor(program); return true;
+    default: return false;
+  }
+}
+
+void actOnKey(Program& program, KeyCode key) {
+  if (actOnAddedKey(program, key)) return;
   Console& c = program.console;
   const Settings& s = program.settings;
   const EditWindow& w = program.window;
   KeyContext k(program);
-  if (!continuesEditingRun(key)) program.history.endRun();
   switch (key) {
     case kKeyAlt:
     case kKeyF10:  // for terminals where Alt alone cannot be seen
@@ -444,6 +470,25 @@ void handleEditorKey(Program& program, KeyCode key) {
     typeCharacter(k, key);
   else
     c.tone(kUnusedKeyFrequency, kUnusedKeyTicks);
+}
+
+}  // namespace
+
+void handleEditorKey(Program& program, KeyCode key) {
+  EditorState& e = program.editor;
+  if (!continuesEditingRun(key)) program.history.endRun();
+  const bool noticeCleared = clearEditorNotice(program);
+  if (std::optional<KeyCode> movement = movementOfMarkingKey(key)) {
+    e.foundLength = 0;
+    startMarking(program);
+    actOnKey(program, *movement);
+    e.partialRedraw = false;
+    return;
+  }
+  // Cut and copy take the marked lines; any other key unmarks them first.
+  const bool highlightsCleared = key != kKeyCtrlX && key != kKeyCtrlC && clearHighlights(program);
+  actOnKey(program, key);
+  if (noticeCleared || highlightsCleared) e.partialRedraw = false;
 }
 
 }  // namespace lyra

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/LineSplice.h"
+
 namespace lyra {
 
 namespace {
@@ -11,20 +13,6 @@ std::vector<PoemLine> entriesOf(const PoemBuffer& poem, int firstLine, int count
   entries.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) entries.push_back(poem.lineAt(firstLine + i));
   return entries;
-}
-
-// Entries firstLine.. of the poem, `removed` of them, give way to
-// `inserted`; the entries after move up or down and the buffer keeps its
-// capacity (an entry pushed past its end is an empty one past the poem).
-void splice(PoemBuffer& poem, int firstLine, std::size_t removed, const std::vector<PoemLine>& inserted) {
-  std::vector<PoemLine>& lines = poem.lines;
-  const std::size_t entries = lines.size();
-  const auto first = static_cast<std::size_t>(std::clamp(firstLine, 1, static_cast<int>(entries)));
-  removed = std::min(removed, entries - first);
-  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first),
-              lines.begin() + static_cast<std::ptrdiff_t>(first + removed));
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), inserted.begin(), inserted.end());
-  lines.resize(entries);
 }
 
 // Lines at either end that the change left as they were need not be kept.
@@ -137,7 +125,7 @@ std::optional<CursorPlace> EditHistory::undo(PoemBuffer& poem, std::string& file
   if (undo_.empty()) return std::nullopt;
   EditStep step = std::move(undo_.back());
   undo_.pop_back();
-  splice(poem, step.firstLine, step.after.size(), step.before);
+  spliceLines(poem, step.firstLine, step.after.size(), step.before);
   poem.lineCount = std::clamp(step.lineCountBefore, 1, std::max(poem.capacity(), 1));
   applyIdentity(step.identityBefore, poem, fileName);
   const CursorPlace place = step.cursorBefore;
@@ -150,7 +138,7 @@ std::optional<CursorPlace> EditHistory::redo(PoemBuffer& poem, std::string& file
   if (redo_.empty()) return std::nullopt;
   EditStep step = std::move(redo_.back());
   redo_.pop_back();
-  splice(poem, step.firstLine, step.before.size(), step.after);
+  spliceLines(poem, step.firstLine, step.before.size(), step.after);
   poem.lineCount = std::clamp(step.lineCountAfter, 1, std::max(poem.capacity(), 1));
   applyIdentity(step.identityAfter, poem, fileName);
   const CursorPlace place = step.cursorAfter;

@@ -7,6 +7,7 @@
 #include "console/PathInSlot.h"
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
+#include "editor/Highlights.h"
 #include "editor/RhymeAidsView.h"
 
 namespace lyra {
@@ -125,6 +126,7 @@ void repaintWritingScreen(Program& program) {
     c.locate(row, w.textLeft, false);
     c.printText(program.poem.lineAt(program.editor.topOffset + i));
   }
+  paintHighlights(program);
 
   c.setColors(7, 0);
   c.printAt(22, 1, kKeyLine);
@@ -153,6 +155,9 @@ void runEditor(Program& program) {
   e.cursorCol = 1;
   e.insertMode = true;
   e.partialRedraw = false;
+  e.markAnchor = 0;
+  e.foundLength = 0;
+  e.noticeShown = false;
   for (;;) {
     paintIndicator(program);
     program.console.setColors(program.settings.textColor, program.settings.backColor);
