@@ -43,16 +43,19 @@ JoinedLines joinWithCursorLine(const PoemLine& line, int col, const PastedText& 
   return joined;
 }
 
+std::string counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 void tellWhatWasChanged(Program& program, const PastedText& pasted, std::size_t splitLines) {
-  std::string notice;
+  std::vector<std::string> parts;
   if (pasted.leftOut > 0)
-    notice = "Pasted; left out:" + messageNumber(static_cast<double>(pasted.leftOut)) +
-             "characters (controls or characters wider than one column)";
-  if (splitLines > 0) {
-    notice += notice.empty() ? "Pasted;" : ";";
-    notice += messageNumber(static_cast<double>(splitLines)) + "long lines were split";
-  }
-  if (!notice.empty()) showEditorNotice(program, asciiText(notice));
+    parts.push_back("left out " + counted(pasted.leftOut, "character", "characters") + " (controls or wide)");
+  if (splitLines > 0) parts.push_back("split " + counted(splitLines, "long line", "long lines") + " to fit");
+  if (parts.empty()) return;
+  std::string notice = "Pasted: " + parts.front();
+  if (parts.size() > 1) notice += "; " + parts.back();
+  showEditorNotice(program, asciiText(notice));
 }
 
 }  // namespace
@@ -61,8 +64,8 @@ bool roomForLines(Program& program, int added) {
   const int limit = program.settings.maxLines - 2;
   if (program.poem.lineCount + added <= limit) return true;
   const int freeLines = std::max(limit - program.poem.lineCount, 0);
-  showEditorNotice(program, asciiText("Not pasted: it needs" + messageNumber(added) + "more lines, and" +
-                                      messageNumber(freeLines) + "are free"));
+  showEditorNotice(program, asciiText("Not pasted: it needs " + counted(added, "more line", "more lines") +
+                                      ", and " + std::to_string(freeLines) + " free"));
   program.console.beep();
   return false;
 }
