@@ -46,6 +46,19 @@ TEST(LineMarks, ShownInReverseAndClearedByAnyOtherKey) {
   EXPECT_EQ(h.editor().markAnchor, 0);
 }
 
+TEST(LineMarks, CtrlKLetsThePlainKeysMark) {
+  ProgramHarness h;
+  h.setPoem(kStanzas);
+  h.console.keyCode(kKeyDown).keyCode(kKeyCtrlK).keyCode(kKeyDown).keyCode(kKeyDown).keyCode(kKeyCtrlX);
+  h.resume();
+  EXPECT_EQ(poemLines(h), (std::vector<std::string>{"one", "five"}));
+  // Once unmarked, Down moves again.
+  h.console.keyCode(kKeyCtrlK).keyCode(kKeyEsc).keyCode(kKeyDown);
+  h.resume();
+  EXPECT_EQ(h.editor().markAnchor, 0);
+  EXPECT_EQ(h.editor().currentLine(), 2);
+}
+
 struct LinesCase {
   const char* what;
   std::vector<KeyCode> keys;

@@ -69,6 +69,7 @@ constexpr KeyCode kKeyCtrlC = 3;
 constexpr KeyCode kKeyCtrlF = 6;
 constexpr KeyCode kKeyCtrlG = 7;
 constexpr KeyCode kKeyCtrlJ = 10;
+constexpr KeyCode kKeyCtrlK = 11;
 constexpr KeyCode kKeyCtrlP = 16;
 constexpr KeyCode kKeyCtrlR = 18;
 constexpr KeyCode kKeyCtrlV = 22;

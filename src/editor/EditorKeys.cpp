@@ -478,7 +478,12 @@ void handleEditorKey(Program& program, KeyCode key) {
   EditorState& e = program.editor;
   if (!continuesEditingRun(key)) program.history.endRun();
   const bool noticeCleared = clearEditorNotice(program);
-  if (std::optional<KeyCode> movement = movementOfMarkingKey(key)) {
+  if (key == kKeyCtrlK) {
+    e.foundLength = 0;
+    startMarkingWithPlainKeys(program);
+    return;
+  }
+  if (std::optional<KeyCode> movement = movementOfMarkingKey(program, key)) {
     e.foundLength = 0;
     startMarking(program);
     actOnKey(program, *movement);

@@ -14,6 +14,9 @@ struct EditorState {
   // Lines marked with Shift and Up or Down run from this line to the
   // cursor's; 0 while none are marked.
   int markAnchor = 0;
+  // Ctrl-K began the marking: the plain Up, Down, PgUp and PgDn mark too
+  // (for terminals that send no Shift with them).
+  bool markingWithPlainKeys = false;
   // Text found by a search, shown in reverse colours until the next key;
   // a length of 0 while there is none.
   int foundLine = 0;

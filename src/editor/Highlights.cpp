@@ -58,6 +58,7 @@ bool clearHighlights(Program& program) {
   EditorState& e = program.editor;
   const bool shown = e.markAnchor > 0 || e.foundLength > 0;
   e.markAnchor = 0;
+  e.markingWithPlainKeys = false;
   e.foundLength = 0;
   return shown;
 }
