@@ -55,9 +55,9 @@ x_cleanup() {
   [[ -n ${X_KEEP:-} ]] || rm -rf "$X_DIR"; [[ -n ${X_KEEP:-} ]] && echo "kept $X_DIR"
 }
 
-# The script the emulator runs: the program's mode 1036 is read back
-# (DECRQM) before the program starts and after it ends, and the program's
-# exit status is kept; then the emulator closes.
+# The script the emulator runs: the program's mode 1036 and bracketed
+# paste (2004) are read back (DECRQM) before the program starts and after
+# it ends, and the program's exit status is kept; then the emulator closes.
 x_write_inner_script() {
   cat >"$X_DIR/inner.sh" <<INNER
 query_mode() {
@@ -71,10 +71,13 @@ query_mode() {
 }
 cd "$X_POEMS" || exit 1
 before=\$(query_mode 1036)
+paste_before=\$(query_mode 2004)
 # No settings file of the person running the tests reaches the program.
 XDG_CONFIG_HOME= HOME="$X_POEMS" "$X_BINARY"
 echo \$? >"$X_DIR/status"
 after=\$(query_mode 1036)
+paste_after=\$(query_mode 2004)
+echo "\$paste_before \$paste_after" >"$X_DIR/paste_modes"
 echo "\$before \$after" >"$X_DIR/modes"
 INNER
 }
@@ -238,4 +241,15 @@ x_menu_flow() {
   read -r before after <"$X_DIR/modes"
   [[ -n $before ]] || x_fail "the terminal did not answer the mode query before the start"
   [[ $before == "$after" ]] || x_fail "mode 1036 was $before before the program and $after after it"
+  x_expect_paste_mode_kept
+}
+
+# Bracketed paste (mode 2004) is as it was before the program, after any
+# way out; the program turned it on while it ran.
+x_expect_paste_mode_kept() {
+  grep -aqF -- $'\e[?2004h' "$X_LOG" || x_fail "the program did not turn bracketed paste on"
+  x_wait_file "$X_DIR/paste_modes" 30 || x_fail "mode 2004 was not read back after the program"
+  local before after
+  read -r before after <"$X_DIR/paste_modes"
+  [[ -n $before && $before == "$after" ]] || x_fail "mode 2004 was '$before' before the program and '$after' after it"
 }
