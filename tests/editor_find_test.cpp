@@ -135,6 +135,15 @@ TEST(FindKeys, FindAsksOnRow21WithAVisibleCursor) {
   EXPECT_EQ(h.console.cursor().col, 10);
 }
 
+TEST(FindKeys, TextPastedIntoThePromptIsTypedUpToItsLineEnd) {
+  ProgramHarness h;
+  h.setPoem({"one", "the rose", "three"});
+  h.console.keyCode(kKeyCtrlF).paste("ros\x01e\nsecond line").key('\r');
+  h.resume();
+  EXPECT_EQ(h.editor().currentLine(), 2);
+  EXPECT_EQ(h.editor().cursorCol, 5);
+}
+
 struct ReplaceCase {
   const char* what;
   std::string answers;  // after Ctrl-R: find, replacement, then the keys at the matches
