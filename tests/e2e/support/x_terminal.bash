@@ -253,3 +253,36 @@ x_expect_paste_mode_kept() {
   read -r before after <"$X_DIR/paste_modes"
   [[ -n $before && $before == "$after" ]] || x_fail "mode 2004 was '$before' before the program and '$after' after it"
 }
+
+# x_control_keys_flow: the keys raw mode must hand to the program (no
+# signal keys, no flow control) do their work: Ctrl-Z undoes a typed word,
+# Ctrl-C copies the line and Ctrl-V pastes it, Ctrl-X cuts a line, Ctrl-Z
+# and Ctrl-Y take changes back and bring them again; Exit then saves the
+# poem as KEYS.
+x_control_keys_flow() {
+  x_wait_for "Monochrome" || x_fail "no start-up screen"
+  x_mark
+  x_type "c"
+  x_wait_for "Alt-Menu," || x_fail "no writing screen"
+  x_type "one two"
+  x_key ctrl+z
+  x_type "three"
+  x_key ctrl+c ctrl+v ctrl+x ctrl+z ctrl+z ctrl+y
+  x_key F10
+  x_wait_for "HIGHLIGHTED" || x_fail "F10 did not open the menu bar"
+  x_type "x"
+  x_wait_for "Exit the program?" || x_fail "no exit question"
+  x_type "y"
+  x_wait_for "Save your current file?" || x_fail "no save question"
+  x_type "y"
+  x_wait_for "new file name" || x_fail "no name field for WORKFILE"
+  x_type "keys"
+  x_key Return
+  x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
+  [[ $(cat "$X_DIR/status") == 0 ]] || x_fail "the program ended with status $(cat "$X_DIR/status")"
+  [[ -f $X_POEMS/KEYS.POM ]] || x_fail "KEYS.POM was not written"
+  local poem
+  poem=$(tr -d '\r' <"$X_POEMS/KEYS.POM" | sed 's/ *$//')
+  [[ $poem == $'one three\none three' ]] || x_fail "KEYS.POM holds '$(cat -v "$X_POEMS/KEYS.POM")'"
+  x_expect_paste_mode_kept
+}
