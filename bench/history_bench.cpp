@@ -9,7 +9,7 @@
 #include "console/KeyCodes.h"
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
-#include "editor/History.h"
+#include "state/History.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "files/PoemFile.h"
 
 namespace lyra {

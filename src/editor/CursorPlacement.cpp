@@ -6,8 +6,6 @@
 
 namespace lyra {
 
-CursorPlace cursorPlaceOf(const EditorState& editor) { return {editor.currentLine(), editor.cursorCol}; }
-
 void moveCursorTo(Program& program, CursorPlace place) {
   EditorState& e = program.editor;
   const int visibleRows = program.window.visibleRows;

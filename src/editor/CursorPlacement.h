@@ -2,14 +2,11 @@
 // Moving the writing screen's cursor to a place in the poem, scrolling the
 // window only as far as it takes to show it.
 
-#include "editor/History.h"
+#include "state/History.h"
 
 namespace lyra {
 
 struct Program;
-struct EditorState;
-
-CursorPlace cursorPlaceOf(const EditorState& editor);
 
 // The cursor goes to the place (kept within the poem's lines and the text
 // width); the whole screen is repainted in the next cycle.

@@ -4,7 +4,7 @@
 #include "console/OptionPanel.h"
 #include "console/PlacedText.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "menu/MenuKeys.h"
 
 namespace lyra {
@@ -59,7 +59,7 @@ constexpr PlacedText kMoreKeysTexts[] = {
 
 template <std::size_t Count>
 RawKey showHelpPage(Program& program, const PlacedText (&texts)[Count]) {
-  openPanel(program, 1, 5, 24, 75);
+  openPanel(program.console, program.settings, 1, 5, 24, 75);
   printPlacedTexts(program.console, texts);
   return program.console.waitKeyPress();
 }

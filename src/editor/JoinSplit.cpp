@@ -4,7 +4,7 @@
 
 #include "core/Program.h"
 #include "editor/CursorPlacement.h"
-#include "editor/LineSplice.h"
+#include "state/LineSplice.h"
 
 namespace lyra {
 

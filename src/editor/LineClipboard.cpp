@@ -7,7 +7,7 @@
 #include "core/Program.h"
 #include "editor/CursorPlacement.h"
 #include "editor/Highlights.h"
-#include "editor/LineSplice.h"
+#include "state/LineSplice.h"
 #include "editor/PasteInsertion.h"
 #include "files/LongLines.h"
 

@@ -7,7 +7,7 @@
 #include "editor/AutoSave.h"
 #include "editor/CursorPlacement.h"
 #include "editor/EditorNotice.h"
-#include "editor/LineSplice.h"
+#include "state/LineSplice.h"
 #include "files/LongLines.h"
 #include "files/PoemFile.h"
 

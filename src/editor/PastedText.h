@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/PoemBuffer.h"
+#include "state/PoemBuffer.h"
 
 namespace lyra {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/PoemBuffer.h"
+#include "state/PoemBuffer.h"
 
 namespace lyra {
 

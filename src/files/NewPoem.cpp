@@ -1,7 +1,6 @@
 #include "files/NewPoem.h"
 
 #include "core/Program.h"
-#include "editor/CursorPlacement.h"
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
 

@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "core/Program.h"
-#include "editor/CursorPlacement.h"
 #include "files/AskYesNo.h"
 #include "files/DirectoryListing.h"
 #include "files/LinesSplitNotice.h"
 #include "files/LongLines.h"
 #include "files/PoemFile.h"
 #include "files/PoemNotLoadedScreen.h"
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 namespace lyra {
 

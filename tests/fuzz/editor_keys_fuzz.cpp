@@ -17,7 +17,7 @@
 #include "console/VirtualConsole.h"
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 #include "platform/printer/UnavailablePrinter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "console/KeyCodes.h"
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -247,7 +247,12 @@ x_menu_flow() {
 # Bracketed paste (mode 2004) is as it was before the program, after any
 # way out; the program turned it on while it ran.
 x_expect_paste_mode_kept() {
-  grep -aqF -- $'\e[?2004h' "$X_LOG" || x_fail "the program did not turn bracketed paste on"
+  # The emulator's log may reach the disk a moment after the program ended.
+  local deadline=$((SECONDS + 10))
+  until grep -aqF -- $'\e[?2004h' "$X_LOG" 2>/dev/null; do
+    ((SECONDS <= deadline)) || x_fail "the program did not turn bracketed paste on"
+    sleep 0.1
+  done
   x_wait_file "$X_DIR/paste_modes" 30 || x_fail "mode 2004 was not read back after the program"
   local before after
   read -r before after <"$X_DIR/paste_modes"
