@@ -6,7 +6,6 @@
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "editor/AutoSave.h"
-#include "editor/CursorPlacement.h"
 #include "editor/EditingHelp.h"
 #include "editor/EditorNotice.h"
 #include "editor/FindReplace.h"
@@ -15,6 +14,7 @@
 #include "editor/LineClipboard.h"
 #include "editor/LineMarks.h"
 #include "editor/PasteInsertion.h"
+#include "editor/UndoKeys.h"
 #include "editor/MetricFeet.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
@@ -324,21 +324,6 @@ void typeCharacter(KeyContext& k, KeyCode key) {
   if (screenCovered) k.e.partialRedraw = false;
 }
 
-// Undo and redo put the cursor where the step was and repaint it all.
-void undoStep(KeyContext& k) {
-  if (std::optional<CursorPlace> place = k.program.history.undo(k.poem, k.program.settings.fileName))
-    moveCursorTo(k.program, *place);
-  else
-    k.program.console.beep();
-}
-
-void redoStep(KeyContext& k) {
-  if (std::optional<CursorPlace> place = k.program.history.redo(k.poem, k.program.settings.fileName))
-    moveCursorTo(k.program, *place);
-  else
-    k.program.console.beep();
-}
-
 // Keys that go on a run of typing, Backspaces or Dels; any other key ends
 // it, so that the next one starts an undo step of its own.
 bool continuesEditingRun(KeyCode key) {
@@ -352,6 +337,8 @@ namespace {
 // The keys that go to a room of their own; false for the rest.
 bool actOnAddedKey(Program& program, KeyCode key) {
   switch (key) {
+    case kKeyCtrlZ: undoLastChange(program); return true;
+    case kKeyCtrlY: redoLastUndone(program); return true;
     case kKeyCtrlX: cutLines(program); return true;
     case kKeyCtrlC: copyLines(program); return true;
     case kKeyCtrlV: pasteKeptLines(program); return true;
@@ -456,12 +443,6 @@ void actOnKey(Program& program, KeyCode key) {
       previousWord(k);
       return;
     case kKeyEsc:
-      return;
-    case kKeyCtrlZ:
-      undoStep(k);
-      return;
-    case kKeyCtrlY:
-      redoStep(k);
       return;
     default:
       break;
