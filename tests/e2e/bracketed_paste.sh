@@ -2,7 +2,8 @@
 # Text pasted into the real terminal: tmux pastes it bracketed (only when
 # the program asked for bracketed paste), every character of it lands in
 # the box, a line too long for the box is split at a blank, Ctrl-Z takes
-# the whole paste back and Ctrl-Y brings it again, and Exit saves it exactly.
+# the whole paste back and Ctrl-Y brings it again, Ctrl-C hands a line to
+# the clipboard (tmux keeps it as a buffer), and Exit saves it exactly.
 set -uo pipefail
 source "$(dirname "$0")/support/tmux_session.bash"
 
@@ -25,6 +26,16 @@ e2e_wait_for_row 1 "Row 1 Col 1" || e2e_fail "Ctrl-Z did not take the paste back
 [[ -z $(e2e_cells 5 16 50 | tr -d ' ') ]] || e2e_fail "line 1 not empty after the undo"
 e2e_keys C-y
 e2e_wait_for_row 8 "     café, été" || e2e_fail "Ctrl-Y did not bring the paste back"
+
+# Ctrl-C copies the cursor's line; tmux takes the copy (OSC 52) as a buffer.
+e2e_tmux set-option -g set-clipboard on
+e2e_tmux delete-buffer -b poem
+e2e_keys C-c
+deadline=$((SECONDS + 5))
+until [[ $(e2e_tmux show-buffer 2>/dev/null) == "     café, été" ]]; do
+  ((SECONDS <= deadline)) || e2e_fail "tmux holds no copy of the line: '$(e2e_tmux show-buffer 2>&1)'"
+  sleep 0.05
+done
 
 e2e_keys F10
 e2e_wait_for "Press a HIGHLIGHTED key" || e2e_fail "F10 did not open the bar"
