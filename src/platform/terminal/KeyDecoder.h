@@ -58,8 +58,9 @@ class KeyDecoder {
   // one is still being passed over. Within a paste nothing counts as
   // incomplete: its text waits for the paste's end however long it takes.
   bool incomplete();
-  // A paste longer than this is refused whole rather than taken in part.
-  static constexpr std::size_t kLongestPaste = 16u << 20;
+  // A paste longer than this is refused whole (with the bell) rather than
+  // taken in part; the longest poem is a small part of it.
+  static constexpr std::size_t kLongestPaste = 4u << 20;
   // No more bytes came for the waiting sequence: take it as typed, so that
   // a lone Esc becomes the Esc key and Esc with a character Alt with it.
   void flushIncomplete();
