@@ -30,11 +30,6 @@ namespace {
 constexpr int kUnusedKeyFrequency = 999;
 constexpr int kUnusedKeyTicks = 1;
 
-PoemLine withoutTrailingBlanks(const PoemLine& text) {
-  const std::size_t end = text.find_last_not_of(U' ');
-  return end == PoemLine::npos ? PoemLine() : text.substr(0, end + 1);
-}
-
 PoemLine fittedTo(PoemLine text, int width) {
   text.resize(static_cast<std::size_t>(width), U' ');
   return text;
@@ -130,7 +125,7 @@ void backspace(KeyContext& k) {
     --e.topOffset;
   else
     --e.windowRow;
-  PoemLine text = withoutTrailingBlanks(k.line());
+  PoemLine text = lineWithoutPadding(k.line());
   e.cursorCol = static_cast<int>(text.size()) + 1;
   k.setLine(std::move(text));
   k.reprint(true);
@@ -224,7 +219,7 @@ void enter(KeyContext& k) {
 }
 
 void lineEnd(KeyContext& k) {
-  k.e.cursorCol = static_cast<int>(withoutTrailingBlanks(k.line()).size()) + 1;
+  k.e.cursorCol = static_cast<int>(lineWithoutPadding(k.line()).size()) + 1;
   if (k.e.cursorCol > k.w) k.e.cursorCol = k.w;
 }
 
@@ -255,8 +250,8 @@ void insertCharacter(KeyContext& k, char32_t typed) {
   EditorState& e = k.e;
   const PoemLine text = k.lineToCursor();
   const auto before = static_cast<std::size_t>(e.cursorCol - 1);
-  if (static_cast<int>(withoutTrailingBlanks(text).size()) < k.w) {
-    k.setLine(text.substr(0, before) + typed + withoutTrailingBlanks(text.substr(before)));
+  if (static_cast<int>(lineWithoutPadding(text).size()) < k.w) {
+    k.setLine(text.substr(0, before) + typed + lineWithoutPadding(text.substr(before)));
     k.reprint(false);
     if (e.cursorCol < k.w) ++e.cursorCol;
     ringEndOfLineBell(k);
@@ -274,7 +269,7 @@ void strikeOverCharacter(KeyContext& k, char32_t typed) {
   const PoemLine text = k.lineToCursor();
   const auto before = static_cast<std::size_t>(e.cursorCol - 1);
   const PoemLine after = before + 1 < text.size() ? text.substr(before + 1) : PoemLine();
-  k.setLine(text.substr(0, before) + typed + withoutTrailingBlanks(after));
+  k.setLine(text.substr(0, before) + typed + lineWithoutPadding(after));
   k.reprint(false);
   ++e.cursorCol;
   ringEndOfLineBell(k);

@@ -35,6 +35,10 @@ void showEditorNotice(Program& program, std::u32string_view text) {
   program.editor.noticeShown = true;
 }
 
+void showEditorNotice(Program& program, std::string_view text) {
+  showEditorNotice(program, std::u32string(text.begin(), text.end()));
+}
+
 bool clearEditorNotice(Program& program) {
   if (!program.editor.noticeShown) return false;
   blankEditorNoticeRow(program);

@@ -15,6 +15,7 @@ constexpr int kEditorNoticeRow = 21;
 // questions.
 void blankEditorNoticeRow(Program& program);
 void showEditorNotice(Program& program, std::u32string_view text);
+void showEditorNotice(Program& program, std::string_view text);  // the program's own words
 // Blanks a notice still shown; returns whether there was one.
 bool clearEditorNotice(Program& program);
 

@@ -16,13 +16,6 @@ namespace {
 
 constexpr char kEscAnswer = 27;
 
-std::u32string asciiText(const std::string& text) { return std::u32string(text.begin(), text.end()); }
-
-PoemLine withoutTrailingBlanks(const PoemLine& text) {
-  const std::size_t end = text.find_last_not_of(U' ');
-  return end == PoemLine::npos ? PoemLine() : text.substr(0, end + 1);
-}
-
 void showMatch(Program& program, const TextMatch& match) {
   moveCursorTo(program, {match.line, match.col});
   EditorState& e = program.editor;
@@ -71,7 +64,7 @@ int replaceOne(Program& program, const TextMatch& match, const std::u32string& r
   const PoemLine line = program.poem.lineAt(match.line);
   const auto at = static_cast<std::size_t>(match.col - 1);
   PoemLine changed = line.substr(0, at) + replacement + line.substr(at + static_cast<std::size_t>(match.length));
-  if (static_cast<int>(withoutTrailingBlanks(changed).size()) > program.window.textWidth) {
+  if (static_cast<int>(lineWithoutPadding(changed).size()) > program.window.textWidth) {
     ++counts.tooWide;
     return match.col + 1;
   }
@@ -98,7 +91,7 @@ char askAtMatch(Program& program, const TextMatch& match) {
 void tellReplaced(Program& program, const ReplaceCounts& counts) {
   std::string notice = std::to_string(counts.replaced) + " replaced";
   if (counts.tooWide > 0) notice += ", " + std::to_string(counts.tooWide) + " left: the line would be too wide";
-  showEditorNotice(program, asciiText(notice));
+  showEditorNotice(program, notice);
 }
 
 }  // namespace

@@ -10,11 +10,6 @@ namespace lyra {
 
 namespace {
 
-PoemLine withoutTrailingBlanks(const PoemLine& text) {
-  const std::size_t end = text.find_last_not_of(U' ');
-  return end == PoemLine::npos ? PoemLine() : text.substr(0, end + 1);
-}
-
 void record(Program& program, EditStep step, int countAfter) {
   program.history.record(std::move(step), program.poem, countAfter, cursorPlaceOf(program.editor),
                          program.console.device().millis());
@@ -29,8 +24,8 @@ void joinWithNextLine(Program& program) {
     program.console.beep();
     return;
   }
-  const PoemLine first = withoutTrailingBlanks(poem.lineAt(n));
-  const PoemLine second = withoutTrailingBlanks(poem.lineAt(n + 1));
+  const PoemLine first = lineWithoutPadding(poem.lineAt(n));
+  const PoemLine second = lineWithoutPadding(poem.lineAt(n + 1));
   const PoemLine between = first.empty() || second.empty() ? PoemLine() : PoemLine(U" ");
   const PoemLine joined = first + between + second;
   if (static_cast<int>(joined.size()) > program.window.textWidth) {
@@ -56,7 +51,7 @@ void splitLineAtCursor(Program& program) {
   const PoemLine line = poem.lineAt(n);
   const auto at = std::min(line.size(), static_cast<std::size_t>(e.cursorCol - 1));
   EditStep step = EditHistory::before(poem, n, 1, cursorPlaceOf(e));
-  spliceLines(poem, n, 1, {line.substr(0, at), withoutTrailingBlanks(line.substr(at))});
+  spliceLines(poem, n, 1, {line.substr(0, at), lineWithoutPadding(line.substr(at))});
   ++poem.lineCount;
   moveCursorTo(program, {n + 1, 1});
   record(program, std::move(step), 2);

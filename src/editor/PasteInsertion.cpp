@@ -15,13 +15,6 @@ namespace lyra {
 
 namespace {
 
-PoemLine withoutTrailingBlanks(const PoemLine& text) {
-  const std::size_t end = text.find_last_not_of(U' ');
-  return end == PoemLine::npos ? PoemLine() : text.substr(0, end + 1);
-}
-
-std::u32string asciiText(const std::string& text) { return std::u32string(text.begin(), text.end()); }
-
 // The lines the paste makes of the cursor's line, before long ones are
 // split, and how many characters of the last one stand before the cursor
 // once it has gone in.
@@ -33,7 +26,7 @@ struct JoinedLines {
 JoinedLines joinWithCursorLine(const PoemLine& line, int col, const PastedText& pasted) {
   PoemLine head = line;
   head.resize(std::max(head.size(), static_cast<std::size_t>(col - 1)), U' ');
-  const PoemLine tail = withoutTrailingBlanks(head.substr(static_cast<std::size_t>(col - 1)));
+  const PoemLine tail = lineWithoutPadding(head.substr(static_cast<std::size_t>(col - 1)));
   head.resize(static_cast<std::size_t>(col - 1));
   JoinedLines joined;
   joined.lines = pasted.lines;
@@ -55,7 +48,7 @@ void tellWhatWasChanged(Program& program, const PastedText& pasted, std::size_t 
   if (parts.empty()) return;
   std::string notice = "Pasted: " + parts.front();
   if (parts.size() > 1) notice += "; " + parts.back();
-  showEditorNotice(program, asciiText(notice));
+  showEditorNotice(program, notice);
 }
 
 }  // namespace
@@ -64,8 +57,8 @@ bool roomForLines(Program& program, int added) {
   const int limit = program.settings.maxLines - 2;
   if (program.poem.lineCount + added <= limit) return true;
   const int freeLines = std::max(limit - program.poem.lineCount, 0);
-  showEditorNotice(program, asciiText("Not pasted: it needs " + counted(added, "more line", "more lines") +
-                                      ", and " + std::to_string(freeLines) + " free"));
+  showEditorNotice(program, "Not pasted: it needs " + counted(added, "more line", "more lines") + ", and " +
+                                std::to_string(freeLines) + " free");
   program.console.beep();
   return false;
 }
@@ -97,7 +90,7 @@ void insertPastedText(Program& program, const PastedText& pasted) {
   int col = static_cast<int>(joined.beforeCursor) + 1;
   if (split.splitLines > 0) {
     const std::size_t tailLength = joined.lines.back().size() - joined.beforeCursor;
-    const std::size_t lastText = withoutTrailingBlanks(split.lines.back()).size();
+    const std::size_t lastText = lineWithoutPadding(split.lines.back()).size();
     col = static_cast<int>(lastText >= tailLength ? lastText - tailLength : 0) + 1;
   }
   moveCursorTo(program, {n + added, std::min(col, width)});
