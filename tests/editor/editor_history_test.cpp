@@ -157,6 +157,18 @@ TEST(EditHistory, NewAndRetrieveAreUndoneWithTheNameAndEncoding) {
   EXPECT_TRUE(h.poem().encoding == otherEncoding);
 }
 
+TEST(EditHistory, UndoAfterDeletePoemBringsThePoemBackInMemory) {
+  ProgramHarness h;
+  h.poemDir.write("GONE.POM", "kept line\r\n");
+  h.setPoem({"kept line"});
+  h.settings().fileName = "GONE";
+  h.console.alt().type("DYY ").keyCode(kKeyCtrlZ);
+  h.resume();
+  EXPECT_FALSE(h.poemDir.exists("GONE.POM"));
+  EXPECT_EQ(poemLines(h), std::vector<std::string>{"kept line"});
+  EXPECT_EQ(h.settings().fileName, "GONE");
+}
+
 TEST(EditHistory, OldestStepsGoFirstBeyondTheMemoryKept) {
   PoemBuffer poem;
   poem.create(500);
