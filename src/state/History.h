@@ -4,17 +4,18 @@
 // A step says that some consecutive entries of the poem were replaced by
 // others (a splice: the counts may differ, as when a line is opened or
 // deleted), with the line count and the cursor before and after, and, for
-// Retrieve and New, the poem's name and encoding. Any service that changes
-// the poem records its change the same way:
+// Retrieve, New and DeletePoem, the poem's name and encoding. Any service
+// that changes the poem records its change the same way:
 //
 //   EditStep step = EditHistory::before(poem, firstLine, count, cursor);
 //   ... change entries firstLine.. of the poem ...
 //   history.record(std::move(step), poem, countAfter, cursorAfter, now);
 //
-// `before` keeps the `count` entries from `firstLine` as they stand;
-// `record` takes the `countAfter` entries that stand there now. Lines the
-// change left alone at either end are dropped from the step, so a whole
-// poem may be given without cost.
+// `before` keeps the `count` entries from `firstLine` as they stand, and
+// the line count; `record` takes the `countAfter` entries that stand there
+// now, and the line count as the change left it. Lines the change left
+// alone at either end are dropped from the step, so a change that may
+// touch any line can take the whole poem and keep only what changed.
 
 #include <cstddef>
 #include <deque>
