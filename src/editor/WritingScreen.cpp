@@ -48,6 +48,8 @@ void paintFullWarning(Program& program) {
   const Settings& s = program.settings;
   EditorState& e = program.editor;
   const int limit = s.maxLines - 2;
+  // A notice of the last key has the row until the next key.
+  if (e.noticeShown) return;
   if (program.poem.lineCount >= limit) {
     c.setColors(kFullWarningColor, 1);
     c.printAt(21, 10, kFullWarning);

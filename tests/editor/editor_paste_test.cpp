@@ -97,6 +97,15 @@ TEST(TerminalPaste, NothingGoesInPastTheLineLimit) {
   h.console.paste("a\nb\nc");  // exactly fills the poem
   h.resume();
   EXPECT_EQ(h.poem().lineCount, 8);
+
+  // At the limit the notice keeps its row until the next key; then the
+  // warning that all lines are used is back.
+  h.console.keyCode(kKeyDown).paste("x\ny").keyCode(kKeyHome);
+  h.resume();
+  EXPECT_EQ(h.console.text(21, 10, 19), "All lines are used.");
+  h.console.keyCode(kKeyDown).paste("x\ny");
+  h.resume();
+  EXPECT_EQ(h.console.text(21, 2, 45), "Not pasted: it needs 1 more line, and 0 free ");
 }
 
 TEST(TerminalPaste, CountsItsCharactersForTheAutoSave) {
