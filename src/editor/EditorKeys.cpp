@@ -13,9 +13,9 @@
 #include "editor/JoinSplit.h"
 #include "editor/LineClipboard.h"
 #include "editor/LineMarks.h"
+#include "editor/MetricFeet.h"
 #include "editor/PasteInsertion.h"
 #include "editor/UndoKeys.h"
-#include "editor/MetricFeet.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
 #include "rhyme/RhymeSoundScreen.h"
@@ -324,10 +324,6 @@ void typeCharacter(KeyContext& k, KeyCode key) {
 bool continuesEditingRun(KeyCode key) {
   return key == kKeyBackspace || key == kKeyDel || isTypedCharacter(key);
 }
-
-}  // namespace
-
-namespace {
 
 // The keys that go to a room of their own; false for the rest.
 bool actOnAddedKey(Program& program, KeyCode key) {
