@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/Program.h"
 #include "editor/CursorPlacement.h"

@@ -7,9 +7,9 @@
 #include "core/Program.h"
 #include "editor/CursorPlacement.h"
 #include "editor/Highlights.h"
-#include "state/LineSplice.h"
 #include "editor/PasteInsertion.h"
 #include "files/LongLines.h"
+#include "state/LineSplice.h"
 
 namespace lyra {
 

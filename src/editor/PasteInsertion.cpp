@@ -1,15 +1,15 @@
 #include "editor/PasteInsertion.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
-#include "console/Console.h"
 #include "core/Program.h"
 #include "editor/AutoSave.h"
 #include "editor/CursorPlacement.h"
 #include "editor/EditorNotice.h"
-#include "state/LineSplice.h"
 #include "files/LongLines.h"
-#include "files/PoemFile.h"
+#include "state/LineSplice.h"
 
 namespace lyra {
 
