@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "console/KeyCodes.h"
+#include "platform/terminal/ClipboardSequence.h"
 #include "state/ErrorKind.h"
 
 namespace lyra {
@@ -44,24 +45,6 @@ constexpr const char* kBracketedPasteOff = "\x1b[?2004l";
 constexpr const char* kMetaModesSave = "\x1b[?1036;1034s";
 constexpr const char* kMetaModesSet = "\x1b[?1036h\x1b[?1034l";
 constexpr const char* kMetaModesRestore = "\x1b[?1036;1034r";
-
-// The system clipboard's text goes to the terminal in base64 (OSC 52,
-// "c" for the clipboard). Terminals that keep the clipboard to themselves
-// ignore it; the program never asks for the clipboard back.
-std::string clipboardSequence(std::string_view text) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out = "\x1b]52;c;";
-  for (std::size_t at = 0; at < text.size(); at += 3) {
-    const std::size_t count = std::min<std::size_t>(3, text.size() - at);
-    unsigned long group = 0;
-    for (std::size_t i = 0; i < 3; ++i)
-      group = (group << 8) | (i < count ? static_cast<unsigned char>(text[at + i]) : 0u);
-    for (std::size_t i = 0; i < 4; ++i)
-      out += i <= count ? kDigits[(group >> (18 - 6 * i)) & 0x3F] : '=';
-  }
-  out += '\a';
-  return out;
-}
 
 long long steadyMillis() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
