@@ -78,6 +78,8 @@ int replaceOne(Program& program, const TextMatch& match, const std::u32string& r
 char askAtMatch(Program& program, const TextMatch& match) {
   showMatch(program, match);
   repaintWritingScreen(program);
+  paintIndicator(program);
+  program.console.setColors(program.settings.textColor, program.settings.backColor);
   const EditWindow& w = program.window;
   program.console.locate(w.firstTextRow + program.editor.windowRow - 1, w.textLeft + match.col - 1, true);
   for (;;) {

@@ -20,20 +20,6 @@ constexpr const char* kFullWarning =
     "All lines are used.  Delete a line with F3 before writing more.";
 constexpr int kFullWarningColor = 26;
 
-void paintIndicator(Program& program) {
-  Console& c = program.console;
-  const auto [rowInPage, pageNo] = pagePosition(program.editor.currentLine(), program.settings.pageLength);
-  c.setColors(7, 0);
-  c.locate(1, 65);
-  c.printText(std::string(15, ' '));
-  c.locate(1, 65);
-  c.printText(" Row" + messageNumber(rowInPage) + "Col" + messageNumber(program.editor.cursorCol));
-  c.locate(2, 65);
-  c.printText(std::string(15, ' '));
-  c.locate(2, 65);
-  c.printText(" Page #" + messageNumber(pageNo));
-}
-
 // Keeps the line under the cursor at exactly the text width, so that every
 // line the cursor has visited is stored full width.
 void fitCurrentLine(Program& program) {
@@ -94,6 +80,20 @@ void placeCursor(Program& program) {
 }
 
 }  // namespace
+
+void paintIndicator(Program& program) {
+  Console& c = program.console;
+  const auto [rowInPage, pageNo] = pagePosition(program.editor.currentLine(), program.settings.pageLength);
+  c.setColors(7, 0);
+  c.locate(1, 65);
+  c.printText(std::string(15, ' '));
+  c.locate(1, 65);
+  c.printText(" Row" + messageNumber(rowInPage) + "Col" + messageNumber(program.editor.cursorCol));
+  c.locate(2, 65);
+  c.printText(std::string(15, ' '));
+  c.locate(2, 65);
+  c.printText(" Page #" + messageNumber(pageNo));
+}
 
 PagePosition pagePosition(int line, int pageLength) {
   const int pageNo =

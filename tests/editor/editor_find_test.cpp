@@ -176,5 +176,17 @@ TEST(ReplaceKeys, AsksAtEachMatchAndIsOneUndoStep) {
   }
 }
 
+TEST(ReplaceKeys, TheQuestionShowsTheMatchAndWhereItStands) {
+  ProgramHarness h;
+  h.setPoem({"one", "two and anna"});
+  h.console.keyCode(kKeyCtrlR).type("ANNA\rBea\r");
+  h.resume();  // stops at the question
+  EXPECT_EQ(h.console.text(21, 2, 20), "Replace?  Y - yes,  ");
+  EXPECT_EQ(h.console.text(1, 65, 13), " Row 2 Col 9 ");
+  const Settings& s = h.settings();
+  EXPECT_EQ(h.console.attr(6, 24), attributeOf(s.backColor, s.textColor));
+  EXPECT_EQ(h.console.attr(6, 23), attributeOf(s.textColor, s.backColor));
+}
+
 }  // namespace
 }  // namespace lyra
