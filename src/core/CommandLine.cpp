@@ -85,6 +85,11 @@ std::string usageText() {
          "synonyms of the word at the cursor (the language: the settings file's\n"
          "'set language', else the locale's; dictionaries from hunspell-en-us,\n"
          "thesauri from mythes-en-us and the other languages' packages).\n"
+         "Ctrl-Z undoes, Ctrl-Y redoes;\n"
+         "Shift-Up/Down (or Ctrl-K, then Up/Down) mark lines, Ctrl-X, Ctrl-C and\n"
+         "Ctrl-V cut, copy and paste them; Ctrl-F finds, Ctrl-G and Ctrl-P find\n"
+         "the next and previous match, Ctrl-R replaces; Ctrl-J joins the next\n"
+         "line to this one, Ctrl-B breaks a line at the cursor.\n"
          "Settings file: $XDG_CONFIG_HOME/lyraform/lyraformrc (~/.config/lyraform/lyraformrc).\n"
          "The manual page lyraform(1) describes the keys, the menu and the settings file.\n";
 }

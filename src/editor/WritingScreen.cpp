@@ -7,6 +7,7 @@
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
+#include "editor/Highlights.h"
 #include "editor/RhymeAidsView.h"
 
 namespace lyra {
@@ -33,6 +34,8 @@ void paintFullWarning(Program& program) {
   const Settings& s = program.settings;
   EditorState& e = program.editor;
   const int limit = s.maxLines - 2;
+  // A notice of the last key has the row until the next key.
+  if (e.noticeShown) return;
   if (program.poem.lineCount >= limit) {
     c.setColors(kFullWarningColor, 1);
     c.printAt(21, 10, kFullWarning);
@@ -115,6 +118,7 @@ void repaintWritingScreen(Program& program) {
     c.locate(row, w.textLeft, false);
     c.printText(program.poem.lineAt(program.editor.topOffset + i));
   }
+  paintHighlights(program);
 
   c.setColors(7, 0);
   c.printAt(22, 1, kKeyLine);
@@ -143,6 +147,9 @@ void runEditor(Program& program) {
   e.cursorCol = 1;
   e.insertMode = true;
   e.partialRedraw = false;
+  e.markAnchor = 0;
+  e.foundLength = 0;
+  e.noticeShown = false;
   for (;;) {
     paintIndicator(program);
     program.console.setColors(program.settings.textColor, program.settings.backColor);
