@@ -385,13 +385,13 @@ void actOnKey(Program& program, KeyCode key) {
       showScansion(program);
       return;
     case kKeyF8:
-      spell::checkSpelling(program, [&program] {
-        paintIndicator(program);
-        repaintWritingScreen(program);
-      });
+      showEditorNotice(program, spell::checkSpelling(program, [&program] {
+                         paintIndicator(program);
+                         repaintWritingScreen(program);
+                       }));
       return;
     case kKeyF9:
-      spell::showSynonyms(program);
+      if (const std::u32string note = spell::showSynonyms(program); !note.empty()) showEditorNotice(program, note);
       return;
     case kKeyIns:
       k.e.insertMode = !k.e.insertMode;

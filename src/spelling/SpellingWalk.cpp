@@ -7,7 +7,6 @@
 #include "core/Program.h"
 #include "spell/PoemWords.h"
 #include "spelling/SpellingPanel.h"
-#include "spelling/WordBookNote.h"
 #include "spelling/WordReplacement.h"
 
 namespace lyra::spell {
@@ -157,13 +156,10 @@ Answer answerFor(Program& program, SpellChecker& checker, Walk& walk, const Foun
 
 }  // namespace
 
-void checkSpelling(Program& program, const std::function<void()>& repaintWritingScreen) {
+std::u32string checkSpelling(Program& program, const std::function<void()>& repaintWritingScreen) {
   std::string message;
   SpellChecker* checker = program.wordBooks.spellChecker(message);
-  if (!checker) {
-    showNoteUntilKey(program, message);
-    return;
-  }
+  if (!checker) return unicode::fromUtf8OrCp437(message);
   EditorState& e = program.editor;
   const EditorState before = e;
   Walk walk(program.poem, e.currentLine(), e.cursorCol - 1);
@@ -191,9 +187,8 @@ void checkSpelling(Program& program, const std::function<void()>& repaintWriting
     e.windowRow = before.windowRow;
     e.topOffset = before.topOffset;
   }
-  repaintWritingScreen();
-  showNoteUntilKey(program, "Spelling checked: " + std::to_string(notFound) + " words not found, " +
-                                std::to_string(changed) + " changed.");
+  return unicode::fromUtf8OrCp437("Spelling checked: " + std::to_string(notFound) + " words not found, " +
+                                   std::to_string(changed) + " changed.");
 }
 
 }  // namespace lyra::spell

@@ -4,9 +4,11 @@
 // in reverse colours in the box, with the cursor on it, and the panel below
 // offers its suggestions: a digit replaces the word, A accepts it until the
 // program ends, I adds it to the writer's word list, Space or S goes on, Esc
-// stops. A note on row 21 then counts the words not found and changed.
+// stops. Returns the note for row 21: the words not found and changed, or
+// why there is no dictionary to check with.
 
 #include <functional>
+#include <string>
 
 namespace lyra {
 struct Program;
@@ -15,8 +17,7 @@ struct Program;
 namespace lyra::spell {
 
 // `repaintWritingScreen` paints the writing screen as its own loop does
-// (header, lines, key line, aids), under each word shown and under the
-// note at the end.
-void checkSpelling(Program& program, const std::function<void()>& repaintWritingScreen);
+// (indicator, header, lines, key line, aids) under each word shown.
+std::u32string checkSpelling(Program& program, const std::function<void()>& repaintWritingScreen);
 
 }  // namespace lyra::spell

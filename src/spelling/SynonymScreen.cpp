@@ -9,7 +9,6 @@
 #include "core/WritingBox.h"
 #include "spell/PoemWords.h"
 #include "spell/SynonymLookup.h"
-#include "spelling/WordBookNote.h"
 #include "spelling/WordReplacement.h"
 
 namespace lyra::spell {
@@ -129,30 +128,22 @@ bool chooseSynonym(Program& program, int lineNo, WordSpan span, const PoemLine& 
 
 }  // namespace
 
-void showSynonyms(Program& program) {
+std::u32string showSynonyms(Program& program) {
   EditorState& e = program.editor;
   const int lineNo = e.currentLine();
   const PoemLine line = program.poem.lineAt(lineNo);
   const std::optional<WordSpan> span = wordAtOrLeftOf(line, e.cursorCol - 1);
-  if (!span || span->length == 0) {
-    showNoteUntilKey(program, "No word at the cursor to find synonyms for.");
-    return;
-  }
+  if (!span || span->length == 0) return U"No word at the cursor to find synonyms for.";
   const PoemLine word = line.substr(static_cast<std::size_t>(span->first), static_cast<std::size_t>(span->length));
   std::string message;
   const Thesaurus* thesaurus = program.wordBooks.thesaurus(message);
-  if (!thesaurus) {
-    showNoteUntilKey(program, message);
-    return;
-  }
+  if (!thesaurus) return unicode::fromUtf8OrCp437(message);
   const Synonyms synonyms =
       synonymsOf(*thesaurus, [&program]() -> const SpellChecker* { return program.wordBooks.dictionaryIfAny(); }, word);
-  if (synonyms.empty()) {
-    showNoteUntilKey(program, "\"" + unicode::toUtf8(word) + "\" is not in the thesaurus.");
-    return;
-  }
+  if (synonyms.empty()) return U"\"" + word + U"\" is not in the thesaurus.";
   if (chooseSynonym(program, lineNo, *span, word, synonyms)) e.cursorCol = span->first + 1;
   redrawWritingBox(program);
+  return {};
 }
 
 }  // namespace lyra::spell

@@ -19,6 +19,12 @@ std::string trimmed(std::string text) {
   return text;
 }
 
+// A notice of the writing screen on row 21, without the blanks around it.
+std::string noticeOf(const VirtualConsole& console) {
+  std::string text = trimmed(console.rowText(21));
+  return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
+}
+
 class SpellingWalkTest : public ::testing::Test {
  protected:
   SpellingWalkTest() {
@@ -29,7 +35,7 @@ class SpellingWalkTest : public ::testing::Test {
     h.setPoem(poem);
     h.resume();
   }
-  std::string note() const { return trimmed(h.console.rowText(21)); }
+  std::string note() const { return noticeOf(h.console); }
 
   ProgramHarness h;
 };
@@ -69,6 +75,18 @@ TEST_F(SpellingWalkTest, ADigitReplacesTheWordInItsCaseAndTheNoteCountsAtTheEnd)
   EXPECT_EQ(trimmed(h.console.rowText(24)), "");
 }
 
+TEST_F(SpellingWalkTest, EachReplacementIsOneStepOfUndo) {
+  h.console.extended(kF8).key('1').key('1').key(kKeyCtrlZ);
+  run({"teh nite sky"});
+  EXPECT_EQ(trimmed(h.line(1)), "the nite sky");
+  h.console.key(kKeyCtrlZ);
+  h.resume();
+  EXPECT_EQ(trimmed(h.line(1)), "teh nite sky");
+  h.console.key(kKeyCtrlY).key(kKeyCtrlY);
+  h.resume();
+  EXPECT_EQ(trimmed(h.line(1)), "the night sky");
+}
+
 TEST_F(SpellingWalkTest, OnceRoundFromTheCursorsWord) {
   // From the middle word of line 2: its words from there, line 3, line 1,
   // then line 2's words before the cursor, and no further.
@@ -93,7 +111,7 @@ TEST_F(SpellingWalkTest, OnceRoundFromTheCursorsWord) {
   all.console.extended(0x50).extended(kF8).type("     ");
   all.setPoem(poem);
   all.resume();
-  EXPECT_EQ(trimmed(all.console.rowText(21)), "Spelling checked: 5 words not found, 0 changed.");
+  EXPECT_EQ(noticeOf(all.console), "Spelling checked: 5 words not found, 0 changed.");
   // Once round, the cursor is back where the check began.
   EXPECT_EQ(all.editor().currentLine(), 2);
   EXPECT_EQ(all.editor().cursorCol, 1);
@@ -111,7 +129,7 @@ TEST_F(SpellingWalkTest, AcceptForTheRunAddToTheWordListForGood) {
   next.console.extended(kF8).key(' ').key(' ');
   next.setPoem({"zork zork", "quux star quux"});
   next.resume();
-  EXPECT_EQ(trimmed(next.console.rowText(21)), "Spelling checked: 2 words not found, 0 changed.");
+  EXPECT_EQ(noticeOf(next.console), "Spelling checked: 2 words not found, 0 changed.");
 }
 
 TEST_F(SpellingWalkTest, AReplacementTooWideRingsAndLeavesTheWord) {
@@ -151,7 +169,7 @@ TEST(SpellingWalk, EnglishDictionaryKnowsThePoetsOldForms) {
   h.setPoem({"'Tis morn, and o'er yon hill teh sun"});
   h.resume();
   EXPECT_EQ(trimmed(h.line(1)), "'Tis morn, and o'er yon hill the sun");
-  EXPECT_EQ(trimmed(h.console.rowText(21)), "Spelling checked: 1 words not found, 1 changed.");
+  EXPECT_EQ(noticeOf(h.console), "Spelling checked: 1 words not found, 1 changed.");
 }
 
 }  // namespace

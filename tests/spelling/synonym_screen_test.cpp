@@ -21,6 +21,12 @@ std::string trimmed(std::string text) {
   return text;
 }
 
+// A notice of the writing screen on row 21, without the blanks around it.
+std::string noticeOf(const VirtualConsole& console) {
+  std::string text = trimmed(console.rowText(21));
+  return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
+}
+
 void writeBooks(const ProgramHarness& h) {
   test::writeDictionary(h.systemBooks.path(), "en_US", test::kFixtureAffix,
                         {"bright/T", "vivid/T", "brilliant", "luminous", "smart/T", "clever/T", "star/S", "night"});
@@ -60,6 +66,9 @@ TEST_F(SynonymScreenTest, EnterPutsTheChosenSynonymInTheWordsPlaceAndCase) {
   EXPECT_EQ(trimmed(h.line(1)), "Smart star");
   EXPECT_EQ(h.editor().cursorCol, 1);
   EXPECT_EQ(h.console.text(22, 1, 8), "Alt-Menu");  // the writing screen is back
+  h.console.key(kKeyCtrlZ);  // one step of undo takes it back
+  h.resume();
+  EXPECT_EQ(trimmed(h.line(1)), "Bright star");
 }
 
 TEST_F(SynonymScreenTest, AnInflectedWordByItsStemWithTheSynonymInItsForm) {
@@ -85,7 +94,7 @@ TEST_F(SynonymScreenTest, EscAndUnknownWordsLeaveThePoem) {
   unknown.console.extended(kEnd).extended(kF9);
   unknown.setPoem({"the night"});
   unknown.resume();
-  EXPECT_EQ(trimmed(unknown.console.rowText(21)), "\"night\" is not in the thesaurus.");
+  EXPECT_EQ(noticeOf(unknown.console), "\"night\" is not in the thesaurus.");
   EXPECT_EQ(trimmed(unknown.line(1)), "the night");
 }
 
@@ -103,7 +112,7 @@ TEST(SynonymScreen, NoThesaurusNamesItsPackage) {
   h.console.extended(kF9);
   h.setPoem({"bright"});
   h.resume();
-  EXPECT_EQ(trimmed(h.console.rowText(21)), "No en_US thesaurus: install the package mythes-en-us.");
+  EXPECT_EQ(noticeOf(h.console), "No en_US thesaurus: install the package mythes-en-us.");
 }
 
 }  // namespace
