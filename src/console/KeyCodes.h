@@ -25,6 +25,7 @@ constexpr char32_t typedCharacterOf(KeyCode code) {
                                     : static_cast<char32_t>(code);
 }
 
+constexpr KeyCode kKeyCtrlW = 23;  // the counts of the poem
 constexpr KeyCode kKeyBackspace = 8;
 constexpr KeyCode kKeyTab = 9;
 constexpr KeyCode kKeyEnter = 13;

@@ -13,6 +13,7 @@
 #include "editor/EditorState.h"
 #include "editor/PoemBuffer.h"
 #include "editor/RhymeAids.h"
+#include "editor/VerseMarginState.h"
 #include "metre/PronunciationData.h"
 #include "platform/FileSystem.h"
 #include "platform/printer/Printer.h"
@@ -47,6 +48,7 @@ struct Program {
   int typedCount = 0;  // typed characters since the last automatic save
   // Read the first time F6 or F7 needs it, never at start-up.
   metre::LazyPronunciations pronunciations;
+  VerseMarginState verseMargin;
 };
 
 // Program entry: creates the buffer, shows the start-up screen, applies the

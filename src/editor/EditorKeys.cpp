@@ -8,6 +8,7 @@
 #include "editor/AutoSave.h"
 #include "editor/EditingHelp.h"
 #include "editor/MetricFeet.h"
+#include "editor/PoemCounts.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
 #include "metre/ScansionScreen.h"
@@ -332,6 +333,9 @@ void handleEditorKey(Program& program, KeyCode key) {
       return;
     case kKeyF6:
       showScansion(program);
+      return;
+    case kKeyCtrlW:
+      showPoemCounts(program);
       return;
     case kKeyIns:
       k.e.insertMode = !k.e.insertMode;

@@ -8,6 +8,7 @@
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
 #include "editor/RhymeAidsView.h"
+#include "editor/VerseMargin.h"
 
 namespace lyra {
 
@@ -159,6 +160,7 @@ void runEditor(Program& program) {
     fitCurrentLine(program);
     if (!e.partialRedraw) repaintWritingScreen(program);
     e.partialRedraw = false;
+    paintVerseMargin(program);
     placeCursor(program);
     handleEditorKey(program, program.console.readKey());
   }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "metre/LineScanCache.h"
 #include "metre/LineWords.h"
 #include "metre/WordStress.h"
 
@@ -316,7 +317,11 @@ LineScan scanLine(std::string_view line, const PronunciationData* data, std::opt
   return best;
 }
 
-StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data) {
+StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data, LineScanCache* cache) {
+  const auto scanLine = [&](std::string_view line, const PronunciationData* d, std::optional<Foot> only = {},
+                            int onlyFeet = 0) {
+    return cache ? cache->scan(line, d, only, onlyFeet) : metre::scanLine(line, d, only, onlyFeet);
+  };
   StanzaScan stanza;
   std::array<int, kFootKinds> footVotes{};
   for (const std::string& line : lines) {

@@ -13,6 +13,7 @@
 namespace lyra::metre {
 
 class PronunciationData;
+class LineScanCache;
 
 enum class Foot { Iamb, Trochee, Anapest, Dactyl, Amphibrach };
 inline constexpr int kFootKinds = 5;
@@ -60,6 +61,8 @@ struct StanzaScan {
 // as well as its own best is then read in the stanza's foot (a headless
 // iambic line among iambs is not taken for a trochaic one), and likewise
 // at the length most of its lines share.
-StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data);
+// With `cache`, lines are fitted through it.
+StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data,
+                      LineScanCache* cache = nullptr);
 
 }  // namespace lyra::metre

@@ -109,6 +109,10 @@ std::optional<WordSounds> PronunciationData::find(std::string_view word) const {
   return std::nullopt;
 }
 
+bool LazyPronunciations::available(const std::string& programDir) {
+  return readableFileExists(programDir + format::kFileName);
+}
+
 const PronunciationData& LazyPronunciations::get(const std::string& programDir) {
   if (!data_) {
     auto file = std::make_unique<MappedFile>(programDir + format::kFileName);

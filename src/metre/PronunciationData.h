@@ -58,6 +58,9 @@ class LazyPronunciations {
  public:
   const PronunciationData& get(const std::string& programDir);
   bool loaded() const { return data_ != nullptr; }
+  // Whether the data file is there to be mapped (a damaged one still
+  // raises its error when get maps it).
+  static bool available(const std::string& programDir);
 
  private:
   std::unique_ptr<MappedFile> file_;

@@ -233,7 +233,11 @@ std::vector<Pattern> derivedPatterns(const PronunciationData& data, std::string_
   }
   // Two words run together: the first keeps its stress, the second's
   // becomes secondary.
-  for (std::size_t cut = w.size() - 3; cut >= 3 && cut + 3 <= w.size(); --cut) {
+  // Both parts have four letters at least (rose-buds, there-with): the
+  // dictionary holds so many short names that shorter parts would make a
+  // compound of any made-up word (flor-bix). A shorter word has no cut.
+  constexpr std::size_t kShortestPart = 4;
+  for (std::size_t cut = w.size() < 2 * kShortestPart ? 0 : w.size() - kShortestPart; cut >= kShortestPart; --cut) {
     auto first = find(w.substr(0, cut));
     auto second = find(w.substr(cut));
     if (first.empty() || second.empty()) continue;
