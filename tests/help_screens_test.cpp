@@ -59,6 +59,7 @@ TEST(EditingHelp, EveryTextInItsPlace) {
       {19, 7, "HOME   - Cursor to first of line     END Cursor to end of line"},
       {20, 7, "CTRL-Right or CTRL-Left Arrow, moves cursor to next, or prior, word"},
       {21, 7, "INSERT - Toggle Insert / StrikeOver (large cursor) mode"},
+      {22, 7, "CTRL-W - counts   Margin: syllables, rhymes (F4; width 64 or less)"},
       {23, 22, "Press any key to return to Edit Mode"},
   });
   EXPECT_EQ(c.text(3, 6, 69), std::string(69, ' '));

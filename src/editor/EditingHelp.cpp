@@ -30,6 +30,8 @@ constexpr PlacedText kEditingHelpTexts[] = {
     {19, 7, "HOME   - Cursor to first of line     END Cursor to end of line"},
     {20, 7, "CTRL-Right or CTRL-Left Arrow, moves cursor to next, or prior, word"},
     {21, 7, "INSERT - Toggle Insert / StrikeOver (large cursor) mode"},
+    // The verse margin needs five free columns right of the box.
+    {22, 7, "CTRL-W - counts   Margin: syllables, rhymes (F4; width 64 or less)"},
     {23, 22, "Press any key to return to Edit Mode"},
 };
 
