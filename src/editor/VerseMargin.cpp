@@ -46,11 +46,21 @@ std::string metreLineOf(const PoemLine& line) {
   return text;
 }
 
+// Past this many line ends kept, the rhymes are looked up afresh.
+constexpr std::size_t kMostLineEnds = 4096;
+
+std::optional<metre::LineEndRhyme> lineEndOf(VerseMarginState& state, const std::string& text,
+                                             const metre::PronunciationData* data) {
+  if (auto found = state.lineEnds.find(text); found != state.lineEnds.end()) return found->second;
+  if (state.lineEnds.size() >= kMostLineEnds) state.lineEnds.clear();
+  return state.lineEnds.emplace(text, metre::lineEndRhyme(text, data)).first->second;
+}
+
 std::vector<MarginMark> marksOfStanza(const std::vector<std::string>& texts, const metre::PronunciationData* data,
-                                      metre::LineScanCache& scans) {
-  const metre::StanzaScan stanza = metre::scanStanza(texts, data, &scans);
+                                      VerseMarginState& state) {
+  const metre::StanzaScan stanza = metre::scanStanza(texts, data, &state.scans);
   std::vector<std::optional<metre::LineEndRhyme>> ends;
-  for (const std::string& text : texts) ends.push_back(metre::lineEndRhyme(text, data));
+  for (const std::string& text : texts) ends.push_back(lineEndOf(state, text, data));
   const std::vector<std::string> letters = metre::rhymeScheme(ends);
   std::vector<MarginMark> marks(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -114,7 +124,7 @@ std::vector<MarginMark> marksOfLines(Program& program, int first, int last) {
     if (n <= first || start > last) continue;
     auto found = state.stanzas.find(key);
     std::vector<MarginMark> stanzaMarks =
-        found != state.stanzas.end() ? std::move(found->second) : marksOfStanza(texts, data, state.scans);
+        found != state.stanzas.end() ? std::move(found->second) : marksOfStanza(texts, data, state);
     for (int k = std::max(start, first); k < n && k <= last; ++k)
       marks[static_cast<std::size_t>(k - first)] = stanzaMarks[static_cast<std::size_t>(k - start)];
     shown.emplace(std::move(key), std::move(stanzaMarks));

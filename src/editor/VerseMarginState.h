@@ -4,9 +4,11 @@
 // whether the pronunciation data could be found at all.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "metre/LineEndRhyme.h"
 #include "metre/LineScanCache.h"
 
 namespace lyra {
@@ -21,6 +23,8 @@ struct MarginMark {
 
 struct VerseMarginState {
   metre::LineScanCache scans;
+  // The rhyme of each line's end, by the line's text.
+  std::map<std::string, std::optional<metre::LineEndRhyme>, std::less<>> lineEnds;
   // The marks of each stanza shown in the last frame, by the stanza's text
   // (its lines joined by newlines).
   std::map<std::string, std::vector<MarginMark>, std::less<>> stanzas;

@@ -12,10 +12,11 @@ constexpr std::size_t kMostScans = 4096;
 
 const LineScan& LineScanCache::scan(std::string_view line, const PronunciationData* data, std::optional<Foot> only,
                                     int onlyFeet) {
-  Key key{std::string(line), only ? static_cast<int>(*only) : -1, onlyFeet};
-  if (auto found = scans_.find(key); found != scans_.end()) return found->second;
+  const int foot = only ? static_cast<int>(*only) : -1;
+  // Looked up by a view of the line: no copy of its text unless it is new.
+  if (auto found = scans_.find(std::make_tuple(line, foot, onlyFeet)); found != scans_.end()) return found->second;
   if (scans_.size() >= kMostScans) scans_.clear();
-  return scans_.emplace(std::move(key), scanLine(line, data, only, onlyFeet)).first->second;
+  return scans_.emplace(Key{std::string(line), foot, onlyFeet}, scanLine(line, data, only, onlyFeet)).first->second;
 }
 
 }  // namespace lyra::metre
