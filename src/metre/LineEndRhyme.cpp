@@ -7,10 +7,13 @@
 #include "metre/GuessedSounds.h"
 #include "metre/LineWords.h"
 #include "metre/PronunciationData.h"
+#include "metre/RhymeKey.h"
 
 namespace lyra::metre {
 
 namespace {
+
+constexpr int kClosestNearRhymes = 80;
 
 std::string withoutQuotes(std::string word) {
   while (!word.empty() && word.back() == '\'') word.pop_back();
@@ -84,6 +87,37 @@ bool closeVowels(std::string_view a, std::string_view b) {
   return false;
 }
 
+// A single rhyme's group as the phones of its rhyme key: the vowel sound's
+// dictionary vowel, then its closing letters' consonants ("EH", "NT":
+// "EH N T"). Nothing for a code or a letter it does not know.
+std::optional<std::string> phoneKeyOf(const LineEndRhyme& rhyme) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kVowels{{
+      {"A", "EY"}, {"AH", "AA"}, {"AT", "AE"}, {"E", "IY"}, {"EH", "EH"}, {"I", "AY"}, {"IT", "IH"}, {"O", "OW"},
+      {"OB", "AO"}, {"OO", "UW"}, {"OY", "OY"}, {"OW", "AW"}, {"U", "UW"}, {"UP", "AH"}, {"UR", "ER"}}};
+  const auto vowel = std::find_if(kVowels.begin(), kVowels.end(), [&](const auto& v) { return v.first == rhyme.sound; });
+  if (vowel == kVowels.end()) return std::nullopt;
+  std::string key(vowel->second);
+  const std::string_view letters = rhyme.letters;
+  for (std::size_t i = 0; i < letters.size();) {
+    const std::string_view pair = letters.substr(i, 2);
+    if (pair == "CH" || pair == "SH" || pair == "TH" || pair == "NG" || pair == "ZH") {
+      key += " " + std::string(pair);
+      i += 2;
+      continue;
+    }
+    const char c = letters[i++];
+    if (c == 'J') {
+      key += " JH";
+    } else if (std::string_view("BDFGKLMNPRSTVZ").find(c) != std::string_view::npos) {
+      key += ' ';
+      key += c;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return key;
+}
+
 }  // namespace
 
 std::optional<LineEndRhyme> lineEndRhyme(std::string_view line, const PronunciationData* data) {
@@ -101,6 +135,15 @@ std::optional<LineEndRhyme> lineEndRhyme(std::string_view line, const Pronunciat
 RhymeMatch rhymeMatch(const LineEndRhyme& a, const LineEndRhyme& b) {
   if (a == b) return RhymeMatch::Perfect;
   if (a.sound.empty() || b.sound.empty() || a.type != b.type) return RhymeMatch::None;
+  // Single rhymes are weighed sound by sound by the rhyme-key service;
+  // only the closest of its near rhymes count in a scheme (time, mine;
+  // sent, end), else most lines of a stanza would nearly rhyme with one
+  // another (fire, lie; strong, hang). Longer rhymes go by their groups'
+  // vowel and letters.
+  if (a.type == "1") {
+    const std::optional<std::string> keyA = phoneKeyOf(a), keyB = phoneKeyOf(b);
+    if (keyA && keyB) return nearRhymeOf(*keyA, *keyB).closeness >= kClosestNearRhymes ? RhymeMatch::Near : RhymeMatch::None;
+  }
   if (a.sound == b.sound && closeConsonants(a.letters, b.letters)) return RhymeMatch::Near;
   if (a.letters == b.letters && !a.letters.empty() && closeVowels(a.sound, b.sound)) return RhymeMatch::Near;
   return RhymeMatch::None;

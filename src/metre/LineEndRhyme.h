@@ -3,8 +3,9 @@
 // vowel sound, rhyme type and closing letters; and how two such rhymes
 // meet: perfectly (the same group), nearly (the same vowel with closing
 // consonants that differ a little, or the same closing consonants after a
-// vowel close to it), or not at all. A word the data lacks rhymes by its
-// spelling from its last vowel on, perfectly or not at all.
+// vowel close to it; single rhymes weighed by the rhyme-key service), or
+// not at all. A word the data lacks rhymes by its spelling from its last
+// vowel on, perfectly or not at all.
 
 #include <optional>
 #include <string>
