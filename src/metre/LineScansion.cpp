@@ -23,6 +23,9 @@ constexpr double kStanzaMargin = 1.0;
 // How much worse a line may fit at the length most lines of its stanza
 // have and still be read at it.
 constexpr double kLengthMargin = 0.6;
+// What a line that cannot be read in a foot at all adds to that foot's
+// cost for the stanza, beyond the margin.
+constexpr double kOutOfStanzaCost = 1.0;
 // What "the" run into the vowel after it costs.
 constexpr double kTheElision = 0.3;
 
@@ -286,68 +289,102 @@ std::string metreName(Foot foot, int feet) {
 
 std::string LineScan::metreName() const { return foot ? metre::metreName(*foot, feet) : std::string(); }
 
-LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only, int onlyFeet) {
+LineFits fitLine(std::string_view line, const PronunciationData* data, int onlyFeet) {
   const std::vector<WordReading> words = wordReadingsOf(line, data);
-  LineScan best;
-  best.cost = kNoFit;
+  LineFits fits;
+  for (LineScan& inFoot : fits.inFoot) inFoot.cost = kNoFit;
   bool anySyllable = false;
-  for (const LineReading& reading : readingsOf(words)) {
+  const std::vector<LineReading> readings = readingsOf(words);
+  for (const LineReading& reading : readings) {
     if (reading.syllables.empty()) continue;
     anySyllable = true;
     for (int f = 0; f < kFootKinds; ++f) {
       const Foot foot = static_cast<Foot>(f);
-      if (only && foot != *only) continue;
       const Fit fit = fitFoot(reading.syllables, foot, onlyFeet);
       if (fit.feet == 0) continue;
       const double cost = fit.cost + reading.cost + footPrior(foot);
+      LineScan& best = fits.inFoot[static_cast<std::size_t>(f)];
       if (cost < best.cost) best = scanOf(reading, foot, fit);
     }
   }
-  if (best.cost == kNoFit) {
-    // No syllables, or more than eight feet could hold: the usual reading
-    // with no metre.
-    best = LineScan{};
-    const std::vector<LineReading> usual = readingsOf(words);
-    if (anySyllable)
-      for (const Syllable& s : usual.front().syllables)
-        best.syllables.push_back({s.column, s.boundaryColumn, s.weight == Weight::Primary || s.weight == Weight::Heavy ? '/' : 'x', s.guessed});
-  }
+  // No syllables, or more than eight feet could hold: the usual reading
+  // with no metre.
+  if (anySyllable)
+    for (const Syllable& s : readings.front().syllables)
+      fits.unfitted.syllables.push_back(
+          {s.column, s.boundaryColumn, s.weight == Weight::Primary || s.weight == Weight::Heavy ? '/' : 'x', s.guessed});
+  fits.unfitted.cost = kNoFit;
   for (const WordReading& word : words)
-    if (word.guessed) best.guessedWords.push_back(word.word.text);
-  return best;
+    if (word.guessed) fits.unfitted.guessedWords.push_back(word.word.text);
+  for (LineScan& inFoot : fits.inFoot) inFoot.guessedWords = fits.unfitted.guessedWords;
+  return fits;
+}
+
+const LineScan& LineFits::best(std::optional<Foot> only) const {
+  if (only) {
+    const LineScan& inOnly = inFoot[static_cast<std::size_t>(*only)];
+    return inOnly.foot ? inOnly : unfitted;
+  }
+  const LineScan* best = &unfitted;
+  for (const LineScan& scan : inFoot)
+    if (scan.foot && scan.cost < best->cost) best = &scan;
+  return *best;
+}
+
+LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only, int onlyFeet) {
+  return fitLine(line, data, onlyFeet).best(only);
 }
 
 StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data, LineScanCache* cache) {
-  const auto scanLine = [&](std::string_view line, const PronunciationData* d, std::optional<Foot> only = {},
-                            int onlyFeet = 0) {
-    return cache ? cache->scan(line, d, only, onlyFeet) : metre::scanLine(line, d, only, onlyFeet);
-  };
+  std::optional<LineScanCache> own;
+  if (!cache) cache = &own.emplace();
+  cache->trim();
   StanzaScan stanza;
-  std::array<int, kFootKinds> footVotes{};
+  std::vector<const LineFits*> fits;
   for (const std::string& line : lines) {
-    stanza.lines.push_back(scanLine(line, data));
-    if (stanza.lines.back().foot) ++footVotes[static_cast<std::size_t>(*stanza.lines.back().foot)];
+    fits.push_back(&cache->fits(line, data, 0));
+    stanza.lines.push_back(fits.back()->best());
   }
-  // The first line's foot wins a tie.
-  int bestFoot = -1;
-  for (const LineScan& line : stanza.lines) {
-    if (!line.foot) continue;
-    const int f = static_cast<int>(*line.foot);
-    if (bestFoot < 0 || footVotes[f] > footVotes[bestFoot]) bestFoot = f;
+  // The stanza's foot is the one most of its lines fit best; between feet
+  // as many lines fit best, the one the lines fit best together: the sum
+  // of each line's cost in it, a line that cannot be read in it counting
+  // as its own best and a penalty (in a couplet of an inverted line and a
+  // regular one, the rising foot of both).
+  std::array<int, kFootKinds> votes{};
+  for (const LineScan& line : stanza.lines)
+    if (line.foot) ++votes[static_cast<std::size_t>(*line.foot)];
+  const int mostVotes = *std::max_element(votes.begin(), votes.end());
+  std::optional<Foot> foot;
+  double bestTotal = kNoFit;
+  for (int f = 0; f < kFootKinds && mostVotes > 0; ++f) {
+    if (votes[static_cast<std::size_t>(f)] != mostVotes) continue;
+    double total = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const LineScan& own = stanza.lines[i];
+      if (!own.foot) continue;
+      const LineScan& inFoot = fits[i]->inFoot[static_cast<std::size_t>(f)];
+      total += inFoot.foot ? std::min(inFoot.cost, own.cost + kStanzaMargin + kOutOfStanzaCost)
+                           : own.cost + kStanzaMargin + kOutOfStanzaCost;
+    }
+    if (total < bestTotal) {
+      bestTotal = total;
+      foot = static_cast<Foot>(f);
+    }
   }
-  if (bestFoot < 0) return stanza;
-  const Foot foot = static_cast<Foot>(bestFoot);
+  if (!foot) return stanza;
   stanza.foot = foot;
+  // Each line is read in the stanza's foot unless its own best reading is
+  // clearly better (an anapestic line among iambs stays anapestic).
   for (std::size_t i = 0; i < lines.size(); ++i) {
     LineScan& line = stanza.lines[i];
-    if (!line.foot || *line.foot == foot) continue;
-    LineScan inFoot = scanLine(lines[i], data, foot);
-    if (inFoot.foot && inFoot.cost <= line.cost + kStanzaMargin) line = std::move(inFoot);
+    if (!line.foot || *line.foot == *foot) continue;
+    const LineScan& inFoot = fits[i]->inFoot[static_cast<std::size_t>(*foot)];
+    if (inFoot.foot && inFoot.cost <= line.cost + kStanzaMargin) line = inFoot;
   }
   std::map<int, int> lengthVotes;
   std::vector<int> lengths;
   for (const LineScan& line : stanza.lines) {
-    if (!line.foot || *line.foot != foot) continue;
+    if (!line.foot || *line.foot != *foot) continue;
     ++lengthVotes[line.feet];
     lengths.push_back(line.feet);
   }
@@ -359,14 +396,14 @@ StanzaScan scanStanza(const std::vector<std::string>& lines, const Pronunciation
   if (2 * lengthVotes[stanza.feet] > static_cast<int>(lengths.size())) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       LineScan& line = stanza.lines[i];
-      if (!line.foot || *line.foot != foot || line.feet == stanza.feet) continue;
-      LineScan atLength = scanLine(lines[i], data, foot, stanza.feet);
-      if (atLength.foot && atLength.cost <= line.cost + kLengthMargin) line = std::move(atLength);
+      if (!line.foot || *line.foot != *foot || line.feet == stanza.feet) continue;
+      const LineScan& atLength = cache->fits(lines[i], data, stanza.feet).best(*foot);
+      if (atLength.foot && atLength.cost <= line.cost + kLengthMargin) line = atLength;
     }
   }
-  stanza.metreName = metreName(foot, stanza.feet);
+  stanza.metreName = metreName(*foot, stanza.feet);
   // Lines of four and three iambic feet by turns: the ballad stanza.
-  if (foot == Foot::Iamb && lengths.size() >= 4 && lengths.size() % 2 == 0) {
+  if (*foot == Foot::Iamb && lengths.size() >= 4 && lengths.size() % 2 == 0) {
     bool ballad = true;
     for (std::size_t k = 0; k < lengths.size(); ++k) ballad = ballad && lengths[k] == (k % 2 == 0 ? 4 : 3);
     if (ballad) stanza.metreName = "ballad metre";
