@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kNoFit = std::numeric_limits<double>::infinity();
 // Lines whose words can be said in many ways are fitted in at most this
-// many of the combinations; the rest keep their words' usual readings.
+// many of the combinations, the cheapest.
 constexpr std::size_t kMostReadings = 16;
 // How much worse than its own best a line may fit the stanza's foot and
 // still be read in it.
@@ -202,15 +202,15 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
   return fit;
 }
 
-// Every way of saying the line, within kMostReadings: each word's
-// readings in turn, the usual ones first.
+// Every way of saying the line, each word's readings in turn; past
+// kMostReadings, the cheapest ways so far are kept, so that every word's
+// shorter forms are tried whatever words come before it.
 std::vector<LineReading> readingsOf(const std::vector<WordReading>& words) {
   std::vector<LineReading> readings(1);
   for (const WordReading& word : words) {
     std::vector<LineReading> next;
     for (const LineReading& reading : readings) {
       for (std::size_t v = 0; v < word.variants.size(); ++v) {
-        if (v > 0 && next.size() >= kMostReadings) break;
         const WordVariant& variant = word.variants[v];
         LineReading longer = reading;
         longer.cost += variant.cost;
@@ -225,6 +225,11 @@ std::vector<LineReading> readingsOf(const std::vector<WordReading>& words) {
         }
         next.push_back(std::move(longer));
       }
+    }
+    if (next.size() > kMostReadings) {
+      std::stable_sort(next.begin(), next.end(),
+                       [](const LineReading& a, const LineReading& b) { return a.cost < b.cost; });
+      next.resize(kMostReadings);
     }
     readings = std::move(next);
   }

@@ -202,7 +202,15 @@ std::vector<Pattern> derivedPatterns(const PronunciationData& data, std::string_
       {"eth", "", 1, false},  {"eth", "e", 1, false},   {"st", "", 0, false},   {"'s", "", 0, false}};
   for (const Ending& e : kEndings) {
     if (!endsWith(w, e.end) || w.size() < e.end.size() + 2) continue;
-    if (auto p = find(stem(e.end.size(), e.add)); !p.empty()) return withEnding(std::move(p), e.extra, e.slurrable);
+    const std::string base = stem(e.end.size(), e.add);
+    auto p = find(base);
+    if (p.empty()) continue;
+    // The unstressed -er of a base before an ending's vowel may be slurred,
+    // as in the words the dictionary has (twittering as twitt'ring).
+    if (endsWith(base, "er") && std::string_view("aeiou").find(e.end.front()) != std::string_view::npos)
+      for (Pattern& each : p)
+        if (!each.stress.empty() && each.stress.back() == '0') each.elidable |= 1u << (each.stress.size() - 1);
+    return withEnding(std::move(p), e.extra, e.slurrable);
   }
   // -s, -es, -ed: a syllable of their own only after a hissing sound, or
   // after t or d.
