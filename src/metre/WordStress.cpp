@@ -17,6 +17,9 @@ namespace {
 // dictionary, and each syllable slurred away.
 constexpr double kLaterPronunciation = 0.1;
 constexpr double kElision = 0.35;
+// What a word the dictionary lacks costs with its stress moved from where
+// its letters put it.
+constexpr double kGuessedStressMoved = 0.3;
 
 const std::set<std::string, std::less<>>& lightWords() {
   static const std::set<std::string, std::less<>> kWords = {
@@ -329,7 +332,16 @@ WordReading readWord(const LineWord& word, const PronunciationData* data) {
     reading.guessed = true;
     const std::string bare = trimmedQuotes(folded);
     const int count = static_cast<int>(guessedSyllableVowels(bare).size());
-    reading.variants.push_back(variantOf(word, letters, guessedStress(bare, count), 0));
+    const std::string stress = guessedStress(bare, count);
+    reading.variants.push_back(variantOf(word, letters, stress, 0));
+    // The letters only guess where the stress falls: the line's metre may
+    // put it on any other syllable, at a small cost (names most of all).
+    for (std::size_t k = 0; k < stress.size() && stress.size() > 1; ++k) {
+      if (stress[k] == '1') continue;
+      std::string moved(stress.size(), '0');
+      moved[k] = '1';
+      reading.variants.push_back(variantOf(word, letters, moved, kGuessedStressMoved));
+    }
   }
 
   if (word.soundedEd) {
