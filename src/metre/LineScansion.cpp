@@ -19,10 +19,10 @@ constexpr double kNoFit = std::numeric_limits<double>::infinity();
 constexpr std::size_t kMostReadings = 16;
 // How much worse than its own best a line may fit the stanza's foot and
 // still be read in it.
-constexpr double kStanzaMargin = 1.0;
+constexpr double kStanzaMargin = 1.5;
 // How much worse a line may fit at the length most lines of its stanza
 // have and still be read at it.
-constexpr double kLengthMargin = 0.6;
+constexpr double kLengthMargin = 1.2;
 // What a line that cannot be read in a foot at all adds to that foot's
 // cost for the stanza, beyond the margin.
 constexpr double kOutOfStanzaCost = 1.0;
