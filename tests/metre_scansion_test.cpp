@@ -168,6 +168,9 @@ TEST(LineScansion, MarksFeetAndTheirPlaces) {
   EXPECT_EQ(scan.syllables[4].boundaryColumn, 16);  // the blank before "the"
   // Light words in strong places are doubtful.
   EXPECT_EQ(marksOf(scanLine("Shall I compare thee to a summer's day?", &shippedData())), "x`x/x`x/x/");
+  // Words between stress and none are plain on a beat between light
+  // syllables: to BE, or NOT to BE.
+  EXPECT_EQ(marksOf(scanLine("To be, or not to be, that is the question:", &shippedData())), "x/x/x/x`x/x");
 }
 
 TEST(LineScansion, UnknownWordsAreGuessedAndNamed) {

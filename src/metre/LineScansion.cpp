@@ -236,6 +236,25 @@ std::vector<LineReading> readingsOf(const std::vector<WordReading>& words) {
   return readings;
 }
 
+// A syllable's mark in its place, its neighbours heard with it: a word
+// between stress and none (not, be, this) is plainly stressed on a beat
+// between two light syllables (to BE or NOT to BE), and plainly
+// unstressed off the beat beside a stressed word; otherwise doubtful.
+char markInLine(const std::vector<Syllable>& syllables, const std::vector<bool>& strongPlaces, std::size_t at) {
+  const Weight weight = syllables[at].weight;
+  const bool strong = strongPlaces[at];
+  if (weight != Weight::Middle) return markFor(weight, strong);
+  const auto light = [&](std::size_t k) {
+    return syllables[k].weight == Weight::Light || syllables[k].weight == Weight::Unstressed;
+  };
+  const auto stressedOnBeat = [&](std::size_t k) {
+    return strongPlaces[k] && (syllables[k].weight == Weight::Primary || syllables[k].weight == Weight::Heavy);
+  };
+  const bool before = at > 0, after = at + 1 < syllables.size();
+  if (strong) return (!before || light(at - 1)) && (!after || light(at + 1)) ? '/' : '`';
+  return (before && stressedOnBeat(at - 1)) || (after && stressedOnBeat(at + 1)) ? 'x' : '`';
+}
+
 LineScan scanOf(const LineReading& reading, Foot foot, const Fit& fit) {
   LineScan scan;
   scan.foot = foot;
@@ -243,12 +262,16 @@ LineScan scanOf(const LineReading& reading, Foot foot, const Fit& fit) {
   scan.cost = fit.cost + reading.cost + footPrior(foot);
   scan.footStarts = fit.footStarts;
   for (const Syllable& s : reading.syllables) scan.syllables.push_back({s.column, s.boundaryColumn, 'x', s.guessed});
+  std::vector<bool> strongPlaces(reading.syllables.size(), false);
   for (int k = 0; k < fit.feet; ++k) {
     const FootShape& shape = *fit.shapes[static_cast<std::size_t>(k)];
-    for (std::size_t p = 0; p < shape.pattern.size(); ++p) {
-      const std::size_t at = static_cast<std::size_t>(fit.footStarts[k]) + p;
-      scan.syllables[at].mark = markFor(reading.syllables[at].weight, shape.pattern[p] == '/');
-    }
+    for (std::size_t p = 0; p < shape.pattern.size(); ++p)
+      strongPlaces[static_cast<std::size_t>(fit.footStarts[k]) + p] = shape.pattern[p] == '/';
+  }
+  for (std::size_t at = 0; at < reading.syllables.size(); ++at)
+    scan.syllables[at].mark = markInLine(reading.syllables, strongPlaces, at);
+  for (int k = 0; k < fit.feet; ++k) {
+    const FootShape& shape = *fit.shapes[static_cast<std::size_t>(k)];
     if (!shape.departure.empty() &&
         std::find(scan.departures.begin(), scan.departures.end(), shape.departure) == scan.departures.end())
       scan.departures.emplace_back(shape.departure);
