@@ -11,9 +11,9 @@
 #include "editor/PoemCounts.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
-#include "metre/ScansionScreen.h"
 #include "rhyme/RhymeSoundScreen.h"
 #include "rhyme/WordRhymeScreen.h"
+#include "scansion/ScansionScreen.h"
 
 namespace lyra {
 

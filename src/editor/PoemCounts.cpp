@@ -9,7 +9,7 @@
 #include "metre/LineScanCache.h"
 #include "metre/LineScansion.h"
 #include "metre/LineWords.h"
-#include "metre/ScansionScreen.h"
+#include "scansion/ScansionScreen.h"
 
 namespace lyra {
 
@@ -63,7 +63,7 @@ void showPoemCounts(Program& program) {
     const int first = n;
     std::vector<std::string> texts;
     for (; n <= poem.lineCount && hasText(poem.lineAt(n)); ++n) texts.push_back(metreLineOf(poem.lineAt(n)));
-    const Counts stanza = countStanza(texts, data, program.verseMargin.scans);
+    const Counts stanza = countStanza(texts, data, program.stanzaMarks.scans);
     whole.lines += stanza.lines;
     whole.words += stanza.words;
     whole.syllables += stanza.syllables;

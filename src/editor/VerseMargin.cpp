@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "core/Program.h"
-#include "metre/LineEndRhyme.h"
-#include "metre/LineScanCache.h"
-#include "metre/LineScansion.h"
-#include "metre/RhymeScheme.h"
-#include "metre/ScansionScreen.h"
+#include "metre/StanzaMarks.h"
+#include "scansion/ScansionScreen.h"
 
 namespace lyra {
 
@@ -46,66 +43,20 @@ std::string metreLineOf(const PoemLine& line) {
   return text;
 }
 
-// Past this many line ends kept, the rhymes are looked up afresh.
-constexpr std::size_t kMostLineEnds = 4096;
-
-std::optional<metre::LineEndRhyme> lineEndOf(VerseMarginState& state, const std::string& text,
-                                             const metre::PronunciationData* data) {
-  if (auto found = state.lineEnds.find(text); found != state.lineEnds.end()) return found->second;
-  if (state.lineEnds.size() >= kMostLineEnds) state.lineEnds.clear();
-  return state.lineEnds.emplace(text, metre::lineEndRhyme(text, data)).first->second;
-}
-
-std::vector<MarginMark> marksOfStanza(const std::vector<std::string>& texts, const metre::PronunciationData* data,
-                                      VerseMarginState& state) {
-  const metre::StanzaScan stanza = metre::scanStanza(texts, data, &state.scans);
-  std::vector<std::optional<metre::LineEndRhyme>> ends;
-  for (const std::string& text : texts) ends.push_back(lineEndOf(state, text, data));
-  const std::vector<std::string> letters = metre::rhymeScheme(ends);
-  std::vector<MarginMark> marks(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const metre::LineScan& scan = stanza.lines[i];
-    MarginMark& mark = marks[i];
-    mark.syllables = scan.syllableCount();
-    if (mark.syllables == 0) continue;
-    mark.guessed = !scan.guessedWords.empty();
-    mark.misfit = !scan.foot || (stanza.foot && *scan.foot != *stanza.foot);
-    mark.letter = letters[i];
-  }
-  return marks;
-}
-
-// The data, looked for once: without the file the margin stays empty. A
-// damaged file raises its error once; the margin then stays empty too.
-const metre::PronunciationData* marginData(Program& program) {
-  VerseMarginState& state = program.verseMargin;
-  if (!state.dataLooked) {
-    state.dataLooked = true;
-    state.dataMissing = !metre::LazyPronunciations::available(program.settings.programDir);
-    if (state.dataMissing) return nullptr;
-    state.dataMissing = true;
-    program.pronunciations.get(program.settings.programDir);
-    state.dataMissing = false;
-  }
-  if (state.dataMissing) return nullptr;
-  return &program.pronunciations.get(program.settings.programDir);
-}
-
 bool hasText(const PoemLine& line) { return line.find_first_not_of(U' ') != PoemLine::npos; }
 
 // The marks of the lines first..last (lines of the poem), by stanza; the
 // stanzas' marks are kept for the next frame, by their text.
-std::vector<MarginMark> marksOfLines(Program& program, int first, int last) {
+std::vector<metre::LineMark> marksOfLines(Program& program, int first, int last) {
   const PoemBuffer& poem = program.poem;
-  std::vector<MarginMark> marks(static_cast<std::size_t>(std::max(0, last - first + 1)));
+  std::vector<metre::LineMark> marks(static_cast<std::size_t>(std::max(0, last - first + 1)));
   bool anyText = false;
   for (int n = first; n <= last && !anyText; ++n) anyText = hasText(poem.lineAt(n));
   if (!anyText) return marks;
-  const metre::PronunciationData* data = marginData(program);
+  // Without the data file the margin stays empty.
+  const metre::PronunciationData* data = program.pronunciations.ifPresent(program.settings.programDir);
   if (!data) return marks;
 
-  VerseMarginState& state = program.verseMargin;
-  decltype(state.stanzas) shown;
   const int from = std::max(1, first - kReachBeyondWindow);
   const int to = std::min(poem.lineCount, last + kReachBeyondWindow);
   int n = from;
@@ -116,20 +67,13 @@ std::vector<MarginMark> marksOfLines(Program& program, int first, int last) {
     }
     const int start = n;
     std::vector<std::string> texts;
-    std::string key;
-    for (; n <= to && hasText(poem.lineAt(n)); ++n) {
-      texts.push_back(metreLineOf(poem.lineAt(n)));
-      key += texts.back() + '\n';
-    }
+    for (; n <= to && hasText(poem.lineAt(n)); ++n) texts.push_back(metreLineOf(poem.lineAt(n)));
     if (n <= first || start > last) continue;
-    auto found = state.stanzas.find(key);
-    std::vector<MarginMark> stanzaMarks =
-        found != state.stanzas.end() ? std::move(found->second) : marksOfStanza(texts, data, state);
+    const std::vector<metre::LineMark>& stanzaMarks = program.stanzaMarks.of(texts, data);
     for (int k = std::max(start, first); k < n && k <= last; ++k)
       marks[static_cast<std::size_t>(k - first)] = stanzaMarks[static_cast<std::size_t>(k - start)];
-    shown.emplace(std::move(key), std::move(stanzaMarks));
   }
-  state.stanzas = std::move(shown);
+  program.stanzaMarks.forgetUnused();
   return marks;
 }
 
@@ -139,7 +83,7 @@ void printField(Console& c, int row, int col, const std::string& text, int color
   c.printText(text);
 }
 
-void paintMark(Console& c, int row, const MarginColumns& at, const MarginMark& mark) {
+void paintMark(Console& c, int row, const MarginColumns& at, const metre::LineMark& mark) {
   const int width = at.last - at.count + 1;
   printField(c, row, at.count, std::string(static_cast<std::size_t>(width), ' '), kMarginColor);
   if (mark.syllables == 0) return;
@@ -161,12 +105,13 @@ void paintVerseMargin(Program& program) {
   const EditWindow& w = program.window;
   const MarginColumns at = marginColumns(w);
   const int first = program.editor.topOffset + 1;
-  const std::vector<MarginMark> marks =
+  const std::vector<metre::LineMark> marks =
       program.aids.aidsOn == 1
           ? marksOfLines(program, first, std::min(program.poem.lineCount, first + w.visibleRows - 1))
-          : std::vector<MarginMark>();
+          : std::vector<metre::LineMark>();
   for (int i = 0; i < w.visibleRows; ++i) {
-    const MarginMark mark = static_cast<std::size_t>(i) < marks.size() ? marks[static_cast<std::size_t>(i)] : MarginMark{};
+    const metre::LineMark mark =
+        static_cast<std::size_t>(i) < marks.size() ? marks[static_cast<std::size_t>(i)] : metre::LineMark{};
     paintMark(c, w.firstTextRow + i, at, mark);
   }
   c.setColors(s.textColor, s.backColor);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/ErrorKind.h"
 #include "metre/PronunciationFormat.h"
+#include "state/ErrorKind.h"
 
 namespace lyra::metre {
 
@@ -109,8 +109,18 @@ std::optional<WordSounds> PronunciationData::find(std::string_view word) const {
   return std::nullopt;
 }
 
-bool LazyPronunciations::available(const std::string& programDir) {
-  return readableFileExists(programDir + format::kFileName);
+const PronunciationData* LazyPronunciations::ifPresent(const std::string& programDir) {
+  if (!lookedFor_) {
+    lookedFor_ = true;
+    unusable_ = !readableFileExists(programDir + format::kFileName);
+    if (unusable_) return nullptr;
+    // Marked unusable until it is mapped: should mapping fail, the error
+    // is raised this once only.
+    unusable_ = true;
+    get(programDir);
+    unusable_ = false;
+  }
+  return unusable_ ? nullptr : &get(programDir);
 }
 
 const PronunciationData& LazyPronunciations::get(const std::string& programDir) {
