@@ -97,7 +97,8 @@ TEST(GuessedSounds, SyllablesFromLetters) {
   for (const Case& c : {Case{"stone", 1}, Case{"brindled", 2}, Case{"wanted", 2}, Case{"tables", 2},
                         Case{"horses", 2}, Case{"stones", 1}, Case{"little", 2}, Case{"lion", 2},
                         Case{"nation", 2}, Case{"quiet", 2}, Case{"rhythm", 1}, Case{"tyger", 2},
-                        Case{"the", 1}, Case{"glimmerglass", 3}, Case{"x", 1}})
+                        Case{"the", 1}, Case{"glimmerglass", 3}, Case{"x", 1}, Case{"luve's", 1},
+                        Case{"horse's", 2}})
     EXPECT_EQ(static_cast<int>(guessedSyllableVowels(c.word).size()), c.syllables) << c.word;
   EXPECT_EQ(guessedStress("gumee", 2), "01");
   EXPECT_EQ(guessedStress("garden", 2), "10");
