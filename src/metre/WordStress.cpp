@@ -20,6 +20,8 @@ constexpr double kElision = 0.35;
 // What a word the dictionary lacks costs with its stress moved from where
 // its letters put it.
 constexpr double kGuessedStressMoved = 0.3;
+// What an -ed sounded without the accent that marks it costs.
+constexpr double kUnmarkedSoundedEd = 0.9;
 
 const std::set<std::string, std::less<>>& lightWords() {
   static const std::set<std::string, std::less<>> kWords = {
@@ -279,6 +281,22 @@ std::string trimmedQuotes(std::string folded) {
   return folded;
 }
 
+// Verse sounds an -ed the text does not mark (ever-fixed as fixèd, washed
+// as washèd) where the metre needs it: the usual reading with one more
+// unstressed syllable, at a cost. Not after t or d, where it is heard
+// anyway.
+void addUnmarkedSoundedEd(WordReading& reading) {
+  const std::string& w = reading.word.folded;
+  const std::size_t n = w.size();
+  if (n < 4 || w.compare(n - 2, 2, "ed") != 0 || w[n - 3] == 't' || w[n - 3] == 'd' || w[n - 3] == 'e') return;
+  WordVariant sounded = reading.variants.front();
+  if (!sounded.elision.empty()) return;
+  if (sounded.syllables.size() == 1) sounded.syllables[0].weight = Weight::Primary;
+  sounded.syllables.push_back({Weight::Unstressed, reading.word.column + static_cast<int>(n) - 2});
+  sounded.cost += kUnmarkedSoundedEd;
+  reading.variants.push_back(std::move(sounded));
+}
+
 }  // namespace
 
 Weight monosyllableWeight(const std::string& folded) {
@@ -359,6 +377,7 @@ WordReading readWord(const LineWord& word, const PronunciationData* data) {
     reading.variants = {sounded};
     return reading;
   }
+  addUnmarkedSoundedEd(reading);
   keepCheapestDistinct(reading.variants);
   return reading;
 }

@@ -175,8 +175,8 @@ TEST(ScansionAccuracy, VerseCorpusSyllablesAndMetre) {
   for (const std::string& poem : heldOut.poems) EXPECT_EQ(tuning.poems.count(poem), 0u) << poem << " stands in both parts";
   EXPECT_GE(tuning.syllableShare(), 97.5);
   EXPECT_GE(tuning.metreShare(), 98.0);
-  EXPECT_GE(heldOut.syllableShare(), 95.5);
-  EXPECT_GE(heldOut.metreShare(), 93.5);
+  EXPECT_GE(heldOut.syllableShare(), 96.0);
+  EXPECT_GE(heldOut.metreShare(), 94.0);
 }
 
 std::vector<std::string> listLines(const std::string& name) {
