@@ -323,17 +323,29 @@ LineFits fitLine(std::string_view line, const PronunciationData* data, int onlyF
   for (LineScan& inFoot : fits.inFoot) inFoot.cost = kNoFit;
   bool anySyllable = false;
   const std::vector<LineReading> readings = readingsOf(words);
+  // The cheapest reading and fit in each foot; their scans are made once
+  // the search is over.
+  struct Best {
+    double cost = kNoFit;
+    const LineReading* reading = nullptr;
+    Fit fit;
+  };
+  std::array<Best, kFootKinds> best;
   for (const LineReading& reading : readings) {
     if (reading.syllables.empty()) continue;
     anySyllable = true;
     for (int f = 0; f < kFootKinds; ++f) {
       const Foot foot = static_cast<Foot>(f);
-      const Fit fit = fitFoot(reading.syllables, foot, onlyFeet);
+      Fit fit = fitFoot(reading.syllables, foot, onlyFeet);
       if (fit.feet == 0) continue;
       const double cost = fit.cost + reading.cost + footPrior(foot);
-      LineScan& best = fits.inFoot[static_cast<std::size_t>(f)];
-      if (cost < best.cost) best = scanOf(reading, foot, fit);
+      Best& inFoot = best[static_cast<std::size_t>(f)];
+      if (cost < inFoot.cost) inFoot = {cost, &reading, std::move(fit)};
     }
+  }
+  for (int f = 0; f < kFootKinds; ++f) {
+    const Best& inFoot = best[static_cast<std::size_t>(f)];
+    if (inFoot.reading) fits.inFoot[static_cast<std::size_t>(f)] = scanOf(*inFoot.reading, static_cast<Foot>(f), inFoot.fit);
   }
   // No syllables, or more than eight feet could hold: the usual reading
   // with no metre.
