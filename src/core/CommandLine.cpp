@@ -81,7 +81,9 @@ std::string usageText() {
          "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
          "In the editor F10 (or Alt with any key) opens the menu bar and F1 lists\n"
          "the keys; F6 scans the metre of the stanza at the cursor, F7 finds\n"
-         "rhymes for the word at the cursor.\n"
+         "rhymes for the word at the cursor. Right of the box each line shows its\n"
+         "syllables and rhyme letter (set verse-margin off to hide them); Ctrl-W\n"
+         "counts the lines, words and syllables.\n"
          "Settings file: $XDG_CONFIG_HOME/lyraform/lyraformrc (~/.config/lyraform/lyraformrc).\n"
          "The manual page lyraform(1) describes the keys, the menu and the settings file.\n";
 }
