@@ -281,6 +281,17 @@ std::string trimmedQuotes(std::string folded) {
   return folded;
 }
 
+bool contractionOfKnownWord(const PronunciationData* data, const std::string& bare) {
+  const std::size_t apostrophe = bare.find('\'');
+  if (!data || apostrophe == std::string::npos) return false;
+  for (char vowel : std::string_view("eaiou")) {
+    std::string whole = bare;
+    whole[apostrophe] = vowel;
+    if (!lookUp(data, whole).empty()) return true;
+  }
+  return false;
+}
+
 // Verse sounds an -ed the text does not mark (ever-fixed as fixèd, washed
 // as washèd) where the metre needs it: the usual reading with one more
 // unstressed syllable, at a cost. Not after t or d, where it is heard
@@ -342,10 +353,13 @@ WordReading readWord(const LineWord& word, const PronunciationData* data) {
   } else if (folded.find('\'') != std::string::npos && folded.find_first_not_of('\'') != std::string::npos &&
              trimmedQuotes(folded).find('\'') != std::string::npos) {
     // A contraction of the poet's own (heav'n, wand'ring, ev'ry): a syllable
-    // a group of vowels, stressed as the letters suggest.
+    // a group of vowels, stressed as the letters suggest. It is a guess
+    // unless a vowel in the apostrophe's place makes a word the dictionary
+    // has (heaven, wandering, every).
     const std::string bare = trimmedQuotes(folded);
     const int count = static_cast<int>(guessedSyllableVowels(bare).size());
     reading.variants.push_back(variantOf(word, letters, guessedStress(bare, count), 0));
+    reading.guessed = !contractionOfKnownWord(data, bare);
   } else {
     reading.guessed = true;
     const std::string bare = trimmedQuotes(folded);

@@ -186,6 +186,11 @@ TEST(LineScansion, UnknownWordsAreGuessedAndNamed) {
     const LineScan word = scanLine(known, &shippedData());
     EXPECT_TRUE(word.guessedWords.empty()) << known;
   }
+  // Made-up words are guesses, whether of short known parts (flor, bix)
+  // or written as a contraction of no known word.
+  EXPECT_EQ(scanLine("florbix zor'bix wand'ring", &shippedData()).guessedWords,
+            (std::vector<std::string>{"florbix", "zor'bix"}));
+  EXPECT_NO_THROW(scanLine("cu zq ab", &shippedData())) << "words too short to be compounds";
   EXPECT_EQ(scanLine("glimmerglass", &shippedData()).syllableCount(), 3);
   EXPECT_EQ(scanLine("fashion'd", &shippedData()).syllableCount(), 2);
   // Without any data every word is guessed, and a metre is still found.
