@@ -59,11 +59,41 @@ TEST(EditingHelp, EveryTextInItsPlace) {
       {19, 7, "HOME   - Cursor to first of line     END Cursor to end of line"},
       {20, 7, "CTRL-Right or CTRL-Left Arrow, moves cursor to next, or prior, word"},
       {21, 7, "INSERT - Toggle Insert / StrikeOver (large cursor) mode"},
-      {22, 7, "CTRL-W - counts   Margin: syllables, rhymes (F4; width 64 or less)"},
+      {22, 7, "PgDn - more keys"},
       {23, 22, "Press any key to return to Edit Mode"},
   });
   EXPECT_EQ(c.text(3, 6, 69), std::string(69, ' '));
   EXPECT_EQ(c.text(25, 1, 80), std::string(80, ' '));
+}
+
+TEST(EditingHelp, PgDnShowsTheMoreKeysPage) {
+  ProgramHarness h;
+  h.console.keyCode(kKeyF1);
+  h.resume();
+  EXPECT_EQ(h.console.text(22, 7, 16), "PgDn - more keys");
+
+  h.console.keyCode(kKeyF1).keyCode(kKeyPgDn);
+  h.resume();
+  const VirtualConsole& c = h.console;
+  expectBox(c, 1, 5, 24, 75);
+  expectTexts(c, {
+      {2, 29, "MORE EDITING KEYS"},
+      {4, 7, "CTRL-Z - undo the last change"},
+      {9, 7, "CTRL-X - cut the marked lines (or this line)"},
+      {13, 7, "CTRL-F - find text"},
+      {17, 7, "CTRL-J - join the next line to this one"},
+      {19, 7, "CTRL-W - counts   Margin: syllables, rhymes (F4; width 64 or less)"},
+      {22, 7, "PgUp - first page"},
+      {23, 22, "Press any key to return to Edit Mode"},
+  });
+  for (int row = 2; row <= 23; ++row) EXPECT_EQ(c.byteAt(row, 75), 186) << "row " << row;  // nothing runs over
+
+  h.console.keyCode(kKeyF1).keyCode(kKeyPgDn).keyCode(kKeyPgUp);
+  h.resume();
+  EXPECT_EQ(c.text(2, 28, 20), "EDITING INSTRUCTIONS");
+  h.console.keyCode(kKeyF1).keyCode(kKeyPgDn).key('q');
+  h.resume();
+  EXPECT_EQ(c.text(22, 1, 8), "Alt-Menu");
 }
 
 // Any key, an extended one too, brings the writing screen back as it was.
