@@ -69,6 +69,10 @@ char markFor(Weight weight, bool strong) {
   return weight == Weight::Unstressed || weight == Weight::Light ? 'x' : '`';
 }
 
+// Two light syllables for an iamb inside the line (the IN of "suckled in
+// a creed"): chosen on the tuning part of the verse corpus.
+constexpr double kPyrrhicCost = 0.2;
+
 enum Place : unsigned { kFirst = 1, kMiddle = 2, kLast = 4, kAnywhere = 7 };
 
 struct FootShape {
@@ -86,7 +90,8 @@ const std::vector<FootShape>& shapesOf(Foot foot) {
        {"/", 0.9, kFirst, "headless line"},
        {"xx/", 0.8, kAnywhere, "anapestic substitution"},
        {"/x", 1.1, kMiddle, "trochaic inversion"},
-       {"x/x", 0.4, kLast, "feminine ending"}},
+       {"x/x", 0.4, kLast, "feminine ending"},
+       {"xx", kPyrrhicCost, kMiddle, "pyrrhic"}},
       {{"/x", 0, kAnywhere, ""},
        {"/", 0.15, kLast, "catalexis"},
        {"/xx", 1.0, kMiddle, "dactylic substitution"}},

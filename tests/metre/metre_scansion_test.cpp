@@ -167,11 +167,14 @@ TEST(LineScansion, MarksFeetAndTheirPlaces) {
   // that starts inside a word, between the two vowels.
   EXPECT_EQ(line[static_cast<std::size_t>(scan.syllables[2].boundaryColumn)], 'f');
   EXPECT_EQ(scan.syllables[4].boundaryColumn, 16);  // the blank before "the"
-  // Light words in strong places are doubtful.
-  EXPECT_EQ(marksOf(scanLine("Shall I compare thee to a summer's day?", &shippedData())), "x`x/x`x/x/");
+  // A light word on a beat at the line's start is doubtful; two light
+  // words inside it are a pyrrhic foot (thee to, that is).
+  const LineScan shall = scanLine("Shall I compare thee to a summer's day?", &shippedData());
+  EXPECT_EQ(marksOf(shall), "x`x/xxx/x/");
+  EXPECT_TRUE(departs(shall, "pyrrhic"));
   // Words between stress and none are plain on a beat between light
   // syllables: to BE, or NOT to BE.
-  EXPECT_EQ(marksOf(scanLine("To be, or not to be, that is the question:", &shippedData())), "x/x/x/x`x/x");
+  EXPECT_EQ(marksOf(scanLine("To be, or not to be, that is the question:", &shippedData())), "x/x/x/xxx/x");
 }
 
 TEST(LineScansion, UnknownWordsAreGuessedAndNamed) {

@@ -68,7 +68,7 @@ TEST(ScansionScreen, ShowsTheStanzaAtTheCursorWithMarksFeetAndMetre) {
   // Line 1: its text on row 5 from column 3, its marks above it; the
   // longest line (45 characters) puts the metre at column 50.
   EXPECT_EQ(c.text(5, 3, 39), kSonnetQuatrain[0]);
-  EXPECT_EQ(c.text(4, 3, 39), "  x   `| x  /  |  x   `|x  / |x     /  ");
+  EXPECT_EQ(c.text(4, 3, 39), "  x   `| x  /  |  x   x|x  / |x     /  ");
   EXPECT_EQ(c.text(4, 50, 20), "10 iambic pentameter");
   EXPECT_EQ(c.text(11, 3, 45), kSonnetQuatrain[3]);
   EXPECT_EQ(c.text(10, 50, 20), "10 iambic pentameter");
