@@ -8,6 +8,7 @@
 
 #include "console/Console.h"
 #include "metre/PronunciationData.h"
+#include "metre/StanzaMarks.h"
 #include "state/EditorState.h"
 #include "state/EditWindow.h"
 #include "state/ErrorKind.h"
@@ -57,6 +58,8 @@ struct Program {
   metre::LazyPronunciations pronunciations;
   // The spelling dictionary and the thesaurus, opened at the first F8 or F9.
   spell::WordBooks wordBooks;
+  // The verse margin's counts and rhyme letters, kept between frames.
+  metre::StanzaMarks stanzaMarks;
 };
 
 // Gives every setting its start value (program.start), derives the writing

@@ -49,9 +49,11 @@ constexpr PlacedText kMoreKeysTexts[] = {
     {13, 7, "CTRL-F - find text            CTRL-G - find the next one"},
     {14, 7, "CTRL-P - find the one before  CTRL-R - find and replace"},
     {15, 10, "(Replace asks at each: Y yes, N no, A all the rest, ESC stop)"},
+    {16, 7, "F8     - check the spelling    F9 - synonyms of the word at cursor"},
     {17, 7, "CTRL-J - join the next line to this one"},
     {18, 7, "CTRL-B - break this line in two at the cursor"},
-    {19, 7, "F8     - check the spelling    F9 - synonyms of the word at cursor"},
+    // The verse margin needs five free columns right of the box.
+    {19, 7, "CTRL-W - counts   Margin: syllables, rhymes (F4; width 64 or less)"},
     {20, 7, "Text pasted into the terminal goes in whole, long lines split."},
     {21, 7, "(No SHIFT with arrows on a terminal?  Mark with CTRL-K.)"},
     {22, 7, "PgUp - first page"},

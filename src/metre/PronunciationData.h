@@ -58,10 +58,16 @@ class LazyPronunciations {
  public:
   const PronunciationData& get(const std::string& programDir);
   bool loaded() const { return data_ != nullptr; }
+  // The data for what shows it unasked (the verse margin): nothing when
+  // the file is not there, looked for once; a damaged file raises its
+  // error once, and then gives nothing too.
+  const PronunciationData* ifPresent(const std::string& programDir);
 
  private:
   std::unique_ptr<MappedFile> file_;
   std::unique_ptr<PronunciationData> data_;
+  bool lookedFor_ = false;
+  bool unusable_ = false;
 };
 
 }  // namespace lyra::metre
