@@ -248,21 +248,26 @@ struct RankedWord {
   int rank;         // band of the allowed-word lists
   bool derived;
   int family;       // words of the lists that begin with this one
+  long count;       // times the corpus heard it; 0 when never or without counts
   // The band still counts, less than the level: it is all there is for a
   // word of no level. A derived form counts as one level rarer: the level
   // lists give an inflection the level of its stem (gain, gained) though it
-  // is met less.
-  int weight() const {
+  // is met less. A word the corpus heard is worth its count besides (up to
+  // a cap, so that one very common word does not outweigh all others).
+  long weight() const {
     static const int kBandFactors[] = {4, 2, 1};
-    int w = levelWeight(level) * kBandFactors[std::min(rank, 2)];
-    return derived ? w / 2 : w;
+    long w = levelWeight(level) * kBandFactors[std::min(rank, 2)];
+    w = derived ? w / 2 : w;
+    return w + 8 * std::min(count, 4096L);
   }
   // What keeping the word in the lists is worth: above all whether it is
   // one of the commonest words, then how common it is.
   long coverageValue() const { return (rank == 0 ? 1L << 16 : 0) + weight(); }
   bool operator<(const RankedWord& o) const {
-    return std::make_tuple(level, alternate, rank, derived, word.size(), -family, word) <
-           std::make_tuple(o.level, o.alternate, o.rank, o.derived, o.word.size(), -o.family, o.word);
+    // Commonest first: by the corpus's count, then, for words it never
+    // heard, by the word lists.
+    return std::make_tuple(-count, level, alternate, rank, derived, word.size(), -family, word) <
+           std::make_tuple(-o.count, o.level, o.alternate, o.rank, o.derived, o.word.size(), -o.family, o.word);
   }
 };
 
@@ -384,6 +389,25 @@ void chooseLines(std::vector<Group>& groups, const ListLimits& limits) {
   }
 }
 
+// Lays out the words of the lines a class keeps again, commonest first,
+// in no more lines than it kept (a word that no longer fits, the rarest,
+// is dropped).
+void orderKeptLines(ClassLines& rhyme, const ListLimits& limits) {
+  if (rhyme.kept == 0) return;
+  std::vector<RankedWord> words;
+  for (int l = 0; l < rhyme.kept; ++l)
+    words.insert(words.end(), rhyme.lines[l].words.begin(), rhyme.lines[l].words.end());
+  std::sort(words.begin(), words.end());
+  std::vector<WordLine> lines = layOutClass(words, limits.maxLineWidth);
+  while (static_cast<int>(lines.size()) > rhyme.kept) {
+    words.pop_back();
+    lines = layOutClass(words, limits.maxLineWidth);
+  }
+  if (lines.empty()) return;
+  rhyme.kept = static_cast<int>(lines.size());
+  rhyme.lines = std::move(lines);
+}
+
 long valueOf(const std::set<RankedWord>& words) {
   long value = 0;
   for (const auto& w : words) value += w.coverageValue();
@@ -446,8 +470,6 @@ std::map<std::string, std::set<std::string>> joinLetterGroups(const RhymesByLett
   for (auto& [letters, size] : groups) shown[letters] = std::move(size.members);
   return shown;
 }
-
-bool isWeakVowel(const std::string& phone) { return phone == "AH" || phone == "IH" || phone == "UH"; }
 
 std::string stripStress(std::string phone) {
   if (!phone.empty() && std::isdigit(static_cast<unsigned char>(phone.back()))) phone.pop_back();
@@ -532,50 +554,10 @@ void addAbbreviationList(std::set<std::string>& abbreviations, const std::string
   for (std::string& entry : linesOf(text)) abbreviations.insert(std::move(entry));
 }
 
-std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones) {
-  std::vector<std::string> base;
-  std::vector<size_t> vowels;
-  int primary = -1;
-  for (const std::string& phone : phones) {
-    std::string b = stripStress(phone);
-    if (isVowelPhone(b)) {
-      if (phone.back() == '1') primary = static_cast<int>(vowels.size());
-      vowels.push_back(base.size());
-    }
-    base.push_back(b);
-  }
-  if (primary < 0) return {};
-
-  std::vector<int> starts = {primary};
-  int last = static_cast<int>(vowels.size()) - 1;
-  if (last > primary && phones[vowels[last]].back() == '2') starts.push_back(last);
-
-  std::vector<RhymeClass> classes;
-  for (int start : starts) {
-    size_t at = vowels[start];
-    std::string vowel = base[at];
-    std::vector<std::string> tail(base.begin() + at + 1, base.end());
-    // The r-coloured vowels, one sound each: fire is "AY R" whether the
-    // dictionary writes it F AY1 ER0 or F AY1 R, and near (IH R) rhymes
-    // with here (IY R), poor (UW R) with tour (UH R), more (AO R) with
-    // boar (OW R), care (EH R) with Ayr (EY R).
-    if ((vowel == "AY" || vowel == "AW") && !tail.empty() && tail[0] == "ER") tail[0] = "R";
-    if (!tail.empty() && tail[0] == "R") {
-      static const std::map<std::string, std::string> kBeforeR = {
-          {"IH", "IY"}, {"UW", "UH"}, {"OW", "AO"}, {"EY", "EH"}};
-      auto same = kBeforeR.find(vowel);
-      if (same != kBeforeR.end()) vowel = same->second;
-    }
-    int vowelsAfter = static_cast<int>(std::count_if(tail.begin(), tail.end(), isVowelPhone));
-    if (vowelsAfter > 2) continue;
-    RhymeClass rhyme;
-    rhyme.rhymeType = vowelsAfter + 1;
-    rhyme.key = vowel;
-    for (const std::string& phone : tail) rhyme.key += " " + (isWeakVowel(phone) ? std::string("@") : phone);
-    rhyme.vowelPhone = at;
-    rhyme.vowelsBefore = start;
-    classes.push_back(std::move(rhyme));
-  }
+std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones, const metre::WordOfReading& word) {
+  std::vector<RhymeClass> classes = metre::rhymeClassesOf(phones, word);
+  classes.erase(std::remove_if(classes.begin(), classes.end(), [](const RhymeClass& rhyme) { return rhyme.rhymeType > 3; }),
+                classes.end());
   return classes;
 }
 
@@ -634,7 +616,7 @@ bool isRomanNumeral(const std::string& word) {
   return written == word;
 }
 
-bool isListableWord(const std::string& word, const WordSources& sources) {
+bool isOfferableWord(const std::string& word, const WordSources& sources) {
   auto ranked = sources.ranks.find(word);
   if (ranked == sources.ranks.end()) return false;
   int rank = ranked->second;
@@ -646,7 +628,80 @@ bool isListableWord(const std::string& word, const WordSources& sources) {
   if (word.size() == 2 && rank > 0) return false;
   if (lower.find_first_of("aeiouy") == std::string::npos) return false;
   if (isSlur(lower) || isRomanNumeral(lower) || isCalendarAbbreviation(word)) return false;
-  return rank == 0 || sources.abbreviations.count(word) == 0;
+  if (rank > 0 && sources.abbreviations.count(word) > 0) return false;
+  if (lower == "re" || lower == "ll" || lower == "ve") return false;
+  if (!sources.counts.empty() && countOf(word, sources) == 0) {
+    const bool name = word[0] != lower[0];
+    if (name || rank == 2) return false;
+  }
+  return true;
+}
+
+bool isListableWord(const std::string& word, const WordSources& sources) {
+  return isOfferableWord(word, sources) && sources.rudeWords.count(lowerCase(word)) == 0;
+}
+
+long countOf(const std::string& word, const WordSources& sources) {
+  const auto found = sources.counts.find(word);
+  return found == sources.counts.end() ? 0 : found->second;
+}
+
+void addFrequencyList(std::map<std::string, long>& counts, const std::string& json) {
+  // {"word": "you", "count": 2134713}: read the two fields of each object
+  // in turn, whatever the spacing.
+  std::size_t at = 0;
+  while ((at = json.find("\"word\"", at)) != std::string::npos) {
+    const std::size_t open = json.find('"', json.find(':', at) + 1);
+    const std::size_t close = open == std::string::npos ? open : json.find('"', open + 1);
+    const std::size_t countAt = close == std::string::npos ? close : json.find("\"count\"", close);
+    if (countAt == std::string::npos) break;
+    const std::size_t digits = json.find_first_of("0123456789", json.find(':', countAt));
+    if (digits == std::string::npos) break;
+    counts[json.substr(open + 1, close - open - 1)] += std::stol(json.substr(digits, 18));
+    at = digits;
+  }
+}
+
+void addRudeWordList(std::set<std::string>& rudeWords, const std::string& text) {
+  for (const std::string& line : linesOf(text))
+    if (line[0] != '#') rudeWords.insert(lowerCase(line));
+}
+
+metre::WordOfReading wordOfReadings(const std::string& word, const Pronunciations& dictionary) {
+  metre::WordOfReading how;
+  const std::string lower = lowerCase(word);
+  const auto found = dictionary.find(lower);
+  if (found == dictionary.end()) return how;
+  how.unstressedMonosyllable = std::all_of(found->second.begin(), found->second.end(), [](const auto& phones) {
+    int vowels = 0;
+    for (const std::string& phone : phones) {
+      if (!isVowelPhone(stripStress(phone))) continue;
+      ++vowels;
+      if (phone.back() != '0') return false;
+    }
+    return vowels == 1;
+  });
+  // Heard as its two parts: a reading of the word that is a reading of
+  // the first part followed by one of the second.
+  const auto sounds = [](const std::vector<std::string>& phones) {
+    std::vector<std::string> out;
+    for (const std::string& phone : phones) out.push_back(stripStress(phone));
+    return out;
+  };
+  for (std::size_t split = 3; split + 3 <= lower.size() && !how.compound; ++split) {
+    const auto first = dictionary.find(lower.substr(0, split));
+    const auto second = dictionary.find(lower.substr(split));
+    if (first == dictionary.end() || second == dictionary.end()) continue;
+    for (const auto& whole : found->second)
+      for (const auto& a : first->second)
+        for (const auto& b : second->second) {
+          std::vector<std::string> joined = sounds(a);
+          const std::vector<std::string> tail = sounds(b);
+          joined.insert(joined.end(), tail.begin(), tail.end());
+          how.compound = how.compound || joined == sounds(whole);
+        }
+  }
+  return how;
 }
 
 std::vector<Reading> readingsOf(const std::string& word, const Pronunciations& dictionary,
@@ -674,13 +729,14 @@ std::vector<Reading> readingsOf(const std::string& word, const Pronunciations& d
 }
 
 std::vector<RhymeEntry> analysePronunciation(const std::string& word,
-                                             const std::vector<std::string>& phones) {
+                                             const std::vector<std::string>& phones,
+                                             const metre::WordOfReading& how) {
   std::vector<std::string> base;
   for (const std::string& phone : phones) base.push_back(stripStress(phone));
   std::string spelling = lowerCase(word);
 
   std::vector<RhymeEntry> entries;
-  for (const RhymeClass& rhyme : rhymeClassesOf(phones)) {
+  for (const RhymeClass& rhyme : rhymelists::rhymeClassesOf(phones, how)) {
     std::vector<std::string> tail(base.begin() + rhyme.vowelPhone + 1, base.end());
     RhymeEntry entry;
     entry.rhymeType = rhyme.rhymeType;
@@ -760,9 +816,11 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     bool derived = isDerivedForm(word, dictionary, sources.ranks);
     auto listed = sources.levels.find(word);
     int level = listed == sources.levels.end() ? kUnlistedLevel : listed->second;
+    const long count = countOf(word, sources);
+    const metre::WordOfReading how = wordOfReadings(word, dictionary);
     std::set<std::pair<int, std::string>> rhymesOfWord;
     for (const Reading& reading : readings) {
-      for (const RhymeEntry& entry : analysePronunciation(word, reading.phones)) {
+      for (const RhymeEntry& entry : analysePronunciation(word, reading.phones, how)) {
         // Readings that differ only before the rhyme, or only in a weak
         // vowel, give the same rhyme; the word goes in once, as the first.
         std::pair<int, std::string> typeAndKey{entry.rhymeType, entry.rhymeKey};
@@ -771,7 +829,7 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
         rhyme.letters = entry.groupLetters;
         rhyme.sounds.insert(entry.sounds.begin(), entry.sounds.end());
         int family = familySize(word, reading.phones, dictionary, sources.ranks);
-        rhyme.words.insert({word, level, reading.alternate, rank, derived, family});
+        rhyme.words.insert({word, level, reading.alternate, rank, derived, family, count});
       }
     }
   }
@@ -837,7 +895,13 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
 
       Group group{letters, {}, 0};
       for (size_t r = 0; r < ordered.size(); ++r) {
-        std::sort(claimed[r].begin(), claimed[r].end());
+        // Laid out for the choosing by what each word is worth to the
+        // lists (the commonest list's words first); the kept words are
+        // laid out again commonest first once the choice is made.
+        std::sort(claimed[r].begin(), claimed[r].end(), [](const RankedWord& a, const RankedWord& b) {
+          if (a.coverageValue() != b.coverageValue()) return a.coverageValue() > b.coverageValue();
+          return a < b;
+        });
         ClassLines rhyme;
         rhyme.letters = ordered[r].letters;
         rhyme.lines = layOutClass(claimed[r], limits.maxLineWidth);
@@ -849,6 +913,8 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     }
 
     chooseLines(groups, limits);
+    for (Group& group : groups)
+      for (ClassLines& rhyme : group.classes) orderKeptLines(rhyme, limits);
     groups.erase(std::remove_if(groups.begin(), groups.end(), [](const Group& g) { return g.keptLines == 0; }),
                  groups.end());
 

@@ -37,7 +37,8 @@ class RhymesOfWords {
     auto [it, added] = known_.try_emplace(word);
     if (added && isListableWord(word, sources_))
       for (const Reading& reading : readingsOf(word, dictionary_, sources_.ranks))
-        for (RhymeEntry& entry : analysePronunciation(word, reading.phones)) it->second.push_back(std::move(entry));
+        for (RhymeEntry& entry : analysePronunciation(word, reading.phones, wordOfReadings(word, dictionary_)))
+          it->second.push_back(std::move(entry));
     return it->second;
   }
 
@@ -133,6 +134,38 @@ CoverageFigures measureCoverage(const std::map<std::string, std::vector<std::str
   return figures;
 }
 
+std::vector<std::string> weakEndedSingleRhymes(const std::map<std::string, std::vector<std::string>>& files,
+                                               const Pronunciations& dictionary) {
+  static const std::set<std::string> kWeak = {"AH", "IH", "IY", "ER", "UH"};
+  // Two syllables or more, the last one weak and right after the primary;
+  // fire and hour (AY ER, AW ER) are one r-coloured syllable to the rhyme.
+  const auto weakEnded = [](const std::vector<std::string>& phones) {
+    std::vector<std::string> vowels;
+    int primary = -1;
+    for (const std::string& phone : phones) {
+      if (phone.empty() || !std::isdigit(static_cast<unsigned char>(phone.back()))) continue;
+      if (phone.back() == '1') primary = static_cast<int>(vowels.size());
+      vowels.push_back(phone.substr(0, phone.size() - 1));
+    }
+    if (primary < 0 || primary + 2 != static_cast<int>(vowels.size()) || kWeak.count(vowels.back()) == 0) return false;
+    const std::string& stressed = vowels[static_cast<std::size_t>(primary)];
+    return !(vowels.back() == "ER" && (stressed == "AY" || stressed == "AW"));
+  };
+  std::set<std::string> found;
+  for (const auto& [fileName, lines] : files) {
+    if (fileName.size() < 2 || fileName.compare(fileName.size() - 2, 2, ".1") != 0) continue;
+    for (const std::string& line : lines) {
+      if (line.empty() || line[0] == '-') continue;
+      for (const std::string& word : wordsOfLine(line)) {
+        const auto entry = dictionary.find(lowerCase(word));
+        if (entry == dictionary.end() || wordOfReadings(word, dictionary).compound) continue;
+        if (std::all_of(entry->second.begin(), entry->second.end(), weakEnded)) found.insert(word);
+      }
+    }
+  }
+  return {found.begin(), found.end()};
+}
+
 std::string describeCoverage(const CoverageFigures& figures) {
   char text[512];
   std::snprintf(text, sizeof text,
@@ -145,6 +178,9 @@ std::string describeCoverage(const CoverageFigures& figures) {
                 figures.overallCoverage());
   std::string out = text;
   for (const std::string& line : figures.faultyLines) out += "  not one rhyme: " + line + "\n";
+  if (!figures.missing.empty()) out += "  not beside a rhyme, the first few:";
+  for (const std::string& word : figures.missing) out += " " + word;
+  if (!figures.missing.empty()) out += "\n";
   return out;
 }
 

@@ -32,6 +32,12 @@ struct CoverageFigures {
 CoverageFigures measureCoverage(const std::map<std::string, std::vector<std::string>>& files,
                                 const Pronunciations& dictionary, const WordSources& sources);
 
+// Words on the lines of the single-rhyme files (X.1) that are trochees
+// with a weak last syllable in every reading (pony, puffin, thirty): they
+// have no single rhyme and should stand on none. Empty when all is well.
+std::vector<std::string> weakEndedSingleRhymes(const std::map<std::string, std::vector<std::string>>& files,
+                                               const Pronunciations& dictionary);
+
 // A few lines of the figures for people to read.
 std::string describeCoverage(const CoverageFigures& figures);
 
