@@ -13,6 +13,7 @@
 #include "metre/ScansionScreen.h"
 #include "rhyme/RhymeSoundScreen.h"
 #include "rhyme/WordRhymeScreen.h"
+#include "rhyme/WordRhymesPage.h"
 
 namespace lyra {
 
@@ -314,7 +315,7 @@ void handleEditorKey(Program& program, KeyCode key) {
       if (key == kKeyF2)
         chooseRhymeSound(program);
       else
-        findRhymesOfWordAtCursor(program);
+        showWordRhymesPage(program);
       // The rhyme finder leaves a cleared screen; the box comes back here.
       c.setColors(s.lineColor, s.backColor);
       c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);

@@ -26,7 +26,8 @@
 //               number of its first member; a key's members run to the
 //               next key's first
 //   members     memberCount x 8 bytes, per key the words that rhyme on
-//               it, fewest syllables first, then commonest first: u32
+//               it, fewest syllables first, then those of a usual
+//               reading, then commonest first: u32
 //               word number (its place in the offsets), u16 commonness
 //               rank (0 the commonest word), u8 syllables, u8 member flags
 //   key texts   the rhyme keys (see RhymeKey.h), each ended by a 0
@@ -62,6 +63,7 @@ inline constexpr unsigned kFlagCompound = 2;                // seasick: two word
 // Member flags.
 inline constexpr unsigned kMemberName = 1;  // shown with a capital (June)
 inline constexpr unsigned kMemberRude = 2;  // on the reviewed list of rude words
+inline constexpr unsigned kMemberLaterReading = 4;  // rhymes so only in a later reading
 
 // The dictionary's phones; a vowel's byte adds (stress + 1) * kStressUnit.
 inline constexpr const char* kPhones[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D",  "DH",

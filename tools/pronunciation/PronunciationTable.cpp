@@ -127,8 +127,8 @@ ListedRhyme rhymeFor(const std::string& word, const std::vector<std::vector<std:
   // A pronunciation may rhyme in more than one way (from its primary and
   // from a later secondary stress); the ways come in the generator's order.
   for (const auto& phones : pronunciations) {
-    for (const rhymelists::RhymeEntry& entry :
-         rhymelists::analysePronunciation(word, phones, how)) {
+    const metre::WordOfReading reading = &phones == &pronunciations.front() ? how : metre::laterReading(how);
+    for (const rhymelists::RhymeEntry& entry : rhymelists::analysePronunciation(word, phones, reading)) {
       if (entry.sounds.empty()) continue;
       for (const ListedRhyme& place : places)
         if (place.rhymeType == entry.rhymeType && place.letters == entry.groupLetters &&
@@ -192,7 +192,9 @@ std::optional<unsigned> phoneByte(const std::string& phone) {
 struct Member {
   std::uint32_t word;
   unsigned rank, syllables, flags;
-  auto key() const { return std::make_tuple(syllables, rank, word); }
+  // Fewest syllables first; of those the words heard so in their usual
+  // reading first (nestle as "nes-lee" comes last), then the commonest.
+  auto key() const { return std::make_tuple(syllables, (flags & fmt::kMemberLaterReading) != 0, rank, word); }
 };
 
 // Key text -> the words that rhyme on it: the words of the word lists the
@@ -210,16 +212,19 @@ std::map<std::string, std::vector<Member>> membersByKey(const rhymelists::Pronun
     if (number == numbers.end()) continue;
     const auto rank = ranks.find(lower);
     unsigned flags = 0;
-    if (word != lower && sources.ranks.count(lower) == 0) flags |= fmt::kMemberName;
+    // A name is shown as one (Nestle, heard as the brand, beside nestle).
+    if (word != lower) flags |= fmt::kMemberName;
     if (sources.rudeWords.count(lower) > 0) flags |= fmt::kMemberRude;
     const metre::WordOfReading how = rhymelists::wordOfReadings(lower, dictionary);
     for (const rhymelists::Reading& reading : rhymelists::readingsOf(word, dictionary, sources.ranks)) {
       const unsigned syllables =
           static_cast<unsigned>(std::count_if(reading.phones.begin(), reading.phones.end(), isVowel));
-      for (const metre::RhymeClass& rhyme : metre::rhymeClassesOf(reading.phones, how)) {
+      const unsigned readingFlags = flags | (reading.alternate ? fmt::kMemberLaterReading : 0);
+      for (const metre::RhymeClass& rhyme :
+           metre::rhymeClassesOf(reading.phones, reading.alternate ? metre::laterReading(how) : how)) {
         if (!seen.emplace(rhyme.key, number->second).second) continue;
         members[rhyme.key].push_back(
-            {number->second, rank == ranks.end() ? fmt::kUnrankedWord : rank->second, syllables, flags});
+            {number->second, rank == ranks.end() ? fmt::kUnrankedWord : rank->second, syllables, readingFlags});
       }
     }
   }

@@ -672,7 +672,9 @@ metre::WordOfReading wordOfReadings(const std::string& word, const Pronunciation
   const std::string lower = lowerCase(word);
   const auto found = dictionary.find(lower);
   if (found == dictionary.end()) return how;
-  how.unstressedMonosyllable = std::all_of(found->second.begin(), found->second.end(), [](const auto& phones) {
+  // The usual reading, one syllable without stress (in as IH0 N; a later
+  // IH1 N does not make the first one rhyme).
+  const auto unstressedSyllable = [](const std::vector<std::string>& phones) {
     int vowels = 0;
     for (const std::string& phone : phones) {
       if (!isVowelPhone(stripStress(phone))) continue;
@@ -680,7 +682,8 @@ metre::WordOfReading wordOfReadings(const std::string& word, const Pronunciation
       if (phone.back() != '0') return false;
     }
     return vowels == 1;
-  });
+  };
+  how.unstressedMonosyllable = !found->second.empty() && unstressedSyllable(found->second.front());
   // Heard as its two parts: a reading of the word that is a reading of
   // the first part followed by one of the second.
   const auto sounds = [](const std::vector<std::string>& phones) {
@@ -820,7 +823,8 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     const metre::WordOfReading how = wordOfReadings(word, dictionary);
     std::set<std::pair<int, std::string>> rhymesOfWord;
     for (const Reading& reading : readings) {
-      for (const RhymeEntry& entry : analysePronunciation(word, reading.phones, how)) {
+      for (const RhymeEntry& entry :
+           analysePronunciation(word, reading.phones, reading.alternate ? metre::laterReading(how) : how)) {
         // Readings that differ only before the rhyme, or only in a weak
         // vowel, give the same rhyme; the word goes in once, as the first.
         std::pair<int, std::string> typeAndKey{entry.rhymeType, entry.rhymeKey};

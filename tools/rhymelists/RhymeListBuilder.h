@@ -86,8 +86,8 @@ using RhymeClass = metre::RhymeClass;
 // of the program's rule (the one that starts at the last primary-stressed
 // vowel, and the single rhyme of a final syllable of secondary stress)
 // that reach back no further than three syllables. `word` says what the
-// phones do not: a one-syllable word that is never stressed (in) rhymes as
-// if it were, and a compound (seasick) keeps the secondary stress of its
+// phones do not: a one-syllable word usually read without stress (in)
+// rhymes as if it were stressed, and a compound (seasick) keeps the secondary stress of its
 // second part.
 std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones,
                                        const metre::WordOfReading& word = {});
@@ -113,8 +113,8 @@ bool isListableWord(const std::string& word, const WordSources& sources);
 // the writer asks for rude words too.
 bool isOfferableWord(const std::string& word, const WordSources& sources);
 
-// What the rhyme rule must know of a word besides its phones: whether it
-// is a monosyllable the dictionary never stresses (in), and whether it is
+// What the rhyme rule must know of a word besides its phones: whether its
+// usual reading is one syllable without stress (in), and whether it is
 // two dictionary words of three letters or more joined, heard as they are
 // (seasick: sea + sick; not puffin).
 metre::WordOfReading wordOfReadings(const std::string& word, const Pronunciations& dictionary);

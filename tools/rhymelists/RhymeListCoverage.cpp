@@ -35,9 +35,11 @@ class RhymesOfWords {
 
   const std::vector<RhymeEntry>& of(const std::string& word) {
     auto [it, added] = known_.try_emplace(word);
+    const metre::WordOfReading how = wordOfReadings(word, dictionary_);
     if (added && isListableWord(word, sources_))
       for (const Reading& reading : readingsOf(word, dictionary_, sources_.ranks))
-        for (RhymeEntry& entry : analysePronunciation(word, reading.phones, wordOfReadings(word, dictionary_)))
+        for (RhymeEntry& entry :
+             analysePronunciation(word, reading.phones, reading.alternate ? metre::laterReading(how) : how))
           it->second.push_back(std::move(entry));
     return it->second;
   }

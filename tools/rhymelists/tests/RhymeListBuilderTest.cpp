@@ -410,14 +410,14 @@ TEST(BuildRhymeLists, AFullGroupListJoinsRareLetterGroupsToShorterOnes) {
 
 TEST(WordOfReadings, UnstressedMonosyllablesAndCompounds) {
   const Pronunciations dictionary = dictionaryOf(R"js(
-  "in": "IH0 N", "for": "F AO1 R", "for(2)": "F ER0", "the": "DH AH0", "about": "AH0 B AW1 T",
+  "in": "IH0 N", "in(2)": "IH1 N", "for": "F AO1 R", "for(2)": "F ER0", "the": "DH AH0", "about": "AH0 B AW1 T",
   "sea": "S IY1", "sick": "S IH1 K", "seasick": "S IY1 S IH2 K",
   "puff": "P AH1 F", "fin": "F IH1 N", "puffin": "P AH1 F IH2 N",
   "pet": "P EH1 T", "petty": "P EH1 T IY2",
 )js");
   EXPECT_TRUE(wordOfReadings("in", dictionary).unstressedMonosyllable);
   EXPECT_TRUE(wordOfReadings("the", dictionary).unstressedMonosyllable);
-  EXPECT_FALSE(wordOfReadings("for", dictionary).unstressedMonosyllable);  // F AO1 R is stressed
+  EXPECT_FALSE(wordOfReadings("for", dictionary).unstressedMonosyllable);  // usually F AO1 R
   EXPECT_FALSE(wordOfReadings("about", dictionary).unstressedMonosyllable);
   EXPECT_TRUE(wordOfReadings("seasick", dictionary).compound);
   // puff + in is no split of puffin's sounds (P AH F + IH N would be; the
