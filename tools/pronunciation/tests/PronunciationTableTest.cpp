@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "PronunciationTable.h"
+#include "metre/PronunciationData.h"
+#include "rhyme/WordRhymes.h"
 
 namespace lyra::pronunciation {
 namespace {
@@ -70,6 +72,80 @@ TEST(PronunciationFile, SameInputsGiveTheSameBytes) {
   ListedRhymes listed;
   addRhymeList(listed, "A", 2, "-BL  as in table\r\ntable fable\r\n");
   EXPECT_EQ(buildPronunciationFile(dictionary, listed), buildPronunciationFile(dictionary, listed));
+}
+
+// The F7 page's rhymes, from a file the tool wrote for a small dictionary:
+// sections by type and syllables, commonest first, names with their
+// capital, near rhymes after with their kind, the word itself, words of no
+// word list and rude words left out.
+TEST(PronunciationFile, RhymesOfAWordComeInSectionsCommonestFirst) {
+  const rhymelists::Pronunciations dictionary = rhymelists::parseDictionary(R"js(
+  "skies": "S K AY1 Z",
+  "eyes": "AY1 Z",
+  "wise": "W AY1 Z",
+  "surprise": "S ER0 P R AY1 Z",
+  "paradise": "P EH1 R AH0 D AY2 S",
+  "homogenize": "HH AH0 M AA1 JH AH0 N AY2 Z",
+  "mais": "M AY1 Z",
+  "ties": "T AY1 Z",
+  "dice": "D AY1 S",
+  "size": "S AY1 Z",
+  "skied": "S K AY1 D",
+  "sighs": "S AY1 Z",
+  "whys": "W AY1 Z",
+  "shmize": "SH M AY1 Z",
+  "arise": "ER0 AY1 Z",
+  "sides": "S AY1 D Z",
+  "smile": "S M AY1 L",
+  "keys": "K IY1 Z",
+  "noise": "N OY1 Z",
+)js");
+  rhymelists::WordSources sources;
+  rhymelists::addWordList(sources.ranks, "skies\neyes\nwise\nsurprise\nhomogenize\nties\ndice\nsize\nskied\narise\nsides\nsmile\nkeys\nnoise\n", 0);
+  rhymelists::addWordList(sources.ranks, "Mais\nsighs\nwhys\n", 1);  // shmize: in no list
+  rhymelists::addFrequencyList(sources.counts, R"json([
+    {"word": "eyes", "count": 9000}, {"word": "wise", "count": 2000}, {"word": "surprise", "count": 3000},
+    {"word": "homogenize", "count": 1}, {"word": "Mais", "count": 5}, {"word": "ties", "count": 700},
+    {"word": "size", "count": 1500}, {"word": "sighs", "count": 100}, {"word": "arise", "count": 200},
+    {"word": "whys", "count": 10}, {"word": "dice", "count": 300}, {"word": "sides", "count": 800},
+    {"word": "smile", "count": 2500}, {"word": "keys", "count": 900}, {"word": "skies", "count": 380},
+    {"word": "skied", "count": 9}, {"word": "noise", "count": 1200}
+  ])json");
+  rhymelists::addRudeWordList(sources.rudeWords, "ties\n");  // rude here, to see it hidden
+  const std::string bytes = buildPronunciationFile(dictionary, {}, sources);
+  const metre::PronunciationData data(bytes);
+
+  const auto words = [](const RhymeSection& section) {
+    std::vector<std::string> out;
+    for (const OfferedRhyme& w : section.words) out.push_back(w.word + (w.label.empty() ? "" : "/" + w.label));
+    return out;
+  };
+  const WordRhymes skies = rhymesOfWord(data, "skies", 0, false);
+  EXPECT_EQ(skies.sounds, "SKYZ");
+  EXPECT_EQ(skies.stress, "1 syllable, stressed");
+  ASSERT_EQ(skies.sections.size(), 4u);
+  EXPECT_EQ(skies.sections[0].title, "Single rhymes, 1 syllable");
+  EXPECT_EQ(words(skies.sections[0]), (std::vector<std::string>{"eyes", "wise", "size", "sighs", "whys", "Mais"}));
+  EXPECT_EQ(skies.sections[1].title, "Single rhymes, 2 syllables");
+  EXPECT_EQ(words(skies.sections[1]), (std::vector<std::string>{"surprise", "arise"}));
+  EXPECT_EQ(skies.sections[2].title, "Single rhymes, 4 syllables");
+  EXPECT_EQ(words(skies.sections[2]), (std::vector<std::string>{"homogenize"}));
+  // Closest first, and of equal closeness commonest first: the same vowel
+  // with an s for the z (a voice apart), with an l or a d (a manner
+  // apart), with a d more; then the same end with the vowel of noise. The
+  // vowel of keys is too far off.
+  EXPECT_EQ(skies.sections[3].title.substr(0, 26), "Near rhymes, closest first");
+  EXPECT_EQ(words(skies.sections[3]),
+            (std::vector<std::string>{"dice/as", "smile/as", "skied/as", "sides/as", "noise/co"}));
+  EXPECT_TRUE(skies.perfect);
+
+  // Asked for, the rude word is among them.
+  const WordRhymes withRude = rhymesOfWord(data, "skies", 0, true);
+  EXPECT_EQ(words(withRude.sections[0]).at(3), "ties");
+  // Not known at all; known but with no perfect rhyme.
+  EXPECT_EQ(rhymesOfWord(data, "zorbanay", 0, false).readingCount, 0);
+  const WordRhymes smile = rhymesOfWord(data, "smile", 0, false);
+  EXPECT_FALSE(smile.perfect);
 }
 
 // The word sources of tools/rhymelists/regenerate.sh: false when one is
