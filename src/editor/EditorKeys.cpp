@@ -10,10 +10,10 @@
 #include "editor/MetricFeet.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
-#include "metre/ScansionScreen.h"
 #include "rhyme/RhymeSoundScreen.h"
 #include "rhyme/WordRhymeScreen.h"
 #include "rhyme/WordRhymesPage.h"
+#include "scansion/ScansionScreen.h"
 
 namespace lyra {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "metre/RhymeKey.h"
-#include "platform/MappedFile.h"
+#include "platform/files/MappedFile.h"
 
 namespace lyra::metre {
 

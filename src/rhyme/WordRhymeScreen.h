@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "editor/PoemBuffer.h"
 #include "metre/PronunciationData.h"
+#include "state/PoemBuffer.h"
 
 namespace lyra {
 

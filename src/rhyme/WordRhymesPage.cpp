@@ -6,7 +6,7 @@
 #include "console/KeyCodes.h"
 #include "console/OptionPanel.h"
 #include "core/Program.h"
-#include "editor/RhymeAids.h"
+#include "state/RhymeAids.h"
 #include "rhyme/WordRhymeScreen.h"
 #include "rhyme/WordRhymes.h"
 
@@ -88,7 +88,7 @@ void keepChosenInView(PageState& page) {
 void drawPage(Program& program, const PageState& page) {
   Console& c = program.console;
   const Settings& s = program.settings;
-  openPanel(program, 1, 1, 24, 80);
+  openPanel(program.console, program.settings, 1, 1, 24, 80);
   std::string heading = page.shown + "  " + page.rhymes.sounds + ", " + page.rhymes.stress;
   if (page.rhymes.readingCount > 1)
     heading += "   (reading " + std::to_string(page.reading + 1) + " of " + std::to_string(page.rhymes.readingCount) + ")";
