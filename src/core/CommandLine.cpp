@@ -80,8 +80,8 @@ std::string usageText() {
          "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n"
          "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
          "In the editor F10 (or Alt with any key) opens the menu bar and F1 lists\n"
-         "the keys; F6 scans the metre of the stanza at the cursor, F7 finds\n"
-         "rhymes for the word at the cursor.\n"
+         "the keys; F6 scans the metre of the stanza at the cursor, F7 shows every\n"
+         "rhyme of the word at the cursor, commonest first, near rhymes after.\n"
          "Settings file: $XDG_CONFIG_HOME/lyraform/lyraformrc (~/.config/lyraform/lyraformrc).\n"
          "The manual page lyraform(1) describes the keys, the menu and the settings file.\n";
 }
