@@ -168,6 +168,64 @@ std::vector<std::string> weakEndedSingleRhymes(const std::map<std::string, std::
   return {found.begin(), found.end()};
 }
 
+CoverageFigures measurePartnerCoverage(const std::map<std::string, std::vector<std::string>>& files,
+                                       const Pronunciations& dictionary, const WordSources& sources) {
+  // Every rhyme of the commonest words by every reading, and its words.
+  std::map<std::pair<int, std::string>, std::set<std::string>> wordsOfRhyme;
+  std::map<std::string, std::set<std::pair<int, std::string>>> rhymesOfWord;
+  for (const auto& [spelled, rank] : sources.ranks) {
+    if (rank != 0) continue;
+    const std::string word = lowerCase(spelled);
+    const auto found = dictionary.find(word);
+    if (found == dictionary.end()) continue;
+    const metre::WordOfReading how = wordOfReadings(word, dictionary);
+    for (std::size_t r = 0; r < found->second.size(); ++r)
+      for (const RhymeClass& rhyme :
+           rhymelists::rhymeClassesOf(found->second[r], r == 0 ? how : metre::laterReading(how))) {
+        wordsOfRhyme[{rhyme.rhymeType, rhyme.key}].insert(word);
+        rhymesOfWord[word].insert({rhyme.rhymeType, rhyme.key});
+      }
+  }
+  // (word, type) listed on a line of that type beside a word that shares
+  // one of its rhymes of the type.
+  std::set<std::pair<std::string, int>> listed;
+  for (const auto& [fileName, lines] : files) {
+    const std::size_t dot = fileName.find('.');
+    if (dot == std::string::npos) continue;
+    const int type = std::atoi(fileName.c_str() + dot + 1);
+    for (const std::string& line : lines) {
+      if (line.empty() || line[0] == '-') continue;
+      std::vector<std::string> words = wordsOfLine(line);
+      for (std::string& w : words) w = lowerCase(w);
+      for (const std::string& word : words) {
+        const auto own = rhymesOfWord.find(word);
+        if (own == rhymesOfWord.end()) continue;
+        for (const auto& [rhymeType, key] : own->second) {
+          if (rhymeType != type) continue;
+          const std::set<std::string>& sharing = wordsOfRhyme[{rhymeType, key}];
+          if (std::any_of(words.begin(), words.end(),
+                          [&](const std::string& other) { return other != word && sharing.count(other) > 0; }))
+            listed.insert({word, type});
+        }
+      }
+    }
+  }
+  CoverageFigures figures;
+  std::set<std::pair<std::string, int>> rhyming;
+  for (const auto& [typeAndKey, words] : wordsOfRhyme)
+    if (words.size() >= 2)
+      for (const std::string& word : words) rhyming.insert({word, typeAndKey.first});
+  for (const auto& [word, type] : rhyming) {
+    ++figures.rhyming[type];
+    if (listed.count({word, type})) {
+      ++figures.listed[type];
+    } else if (figures.missing.size() < kExamplesKept) {
+      figures.missing.push_back(word + " (" + std::to_string(type) + ")");
+    }
+  }
+  return figures;
+}
+
 std::string describeCoverage(const CoverageFigures& figures) {
   char text[512];
   std::snprintf(text, sizeof text,

@@ -38,6 +38,14 @@ CoverageFigures measureCoverage(const std::map<std::string, std::vector<std::str
 std::vector<std::string> weakEndedSingleRhymes(const std::map<std::string, std::vector<std::string>>& files,
                                                const Pronunciations& dictionary);
 
+// The coverage by partners, with every reading the dictionary gives: of
+// the words of rank 0 whose perfect rhyme of a type (by the program's rule,
+// from the last primary or a final secondary stress) another word of rank
+// 0 shares, the share that a line of that type lists together with such a
+// partner. By rhyme type 1..3 as in CoverageFigures (rhyming, listed).
+CoverageFigures measurePartnerCoverage(const std::map<std::string, std::vector<std::string>>& files,
+                                       const Pronunciations& dictionary, const WordSources& sources);
+
 // A few lines of the figures for people to read.
 std::string describeCoverage(const CoverageFigures& figures);
 

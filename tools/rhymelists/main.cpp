@@ -15,6 +15,7 @@
 // list are printed at the end.
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -140,6 +141,14 @@ int main(int argc, char** argv) {
     std::cout << name << ": " << lines.size() << " lines, " << headers << " groups\n";
   }
   std::cout << lyra::rhymelists::describeCoverage(lyra::rhymelists::measureCoverage(files, dictionary, sources));
+  const auto partners = lyra::rhymelists::measurePartnerCoverage(files, dictionary, sources);
+  char partnerLine[256];
+  std::snprintf(partnerLine, sizeof partnerLine,
+                "coverage by partners, every reading: single %.1f %% (%d of %d), double %.1f %% (%d of %d), "
+                "triple %.1f %% (%d of %d)\n",
+                partners.coverage(1), partners.listed[1], partners.rhyming[1], partners.coverage(2), partners.listed[2],
+                partners.rhyming[2], partners.coverage(3), partners.listed[3], partners.rhyming[3]);
+  std::cout << partnerLine;
   const auto weakEnded = lyra::rhymelists::weakEndedSingleRhymes(files, dictionary);
   std::cout << "trochees with a weak last syllable among single rhymes: " << weakEnded.size();
   for (size_t i = 0; i < weakEnded.size() && i < 20; ++i) std::cout << (i ? ", " : " (") << weakEnded[i];

@@ -496,5 +496,22 @@ TEST(MeasureCoverage, CountsWordsShownBesideARhymeAndLinesThatAreNoRhyme) {
   EXPECT_EQ(figures.faultyLines.front(), "AT.1: dog cat");
 }
 
+TEST(MeasureCoverage, PartnersMustBeCommonWordsOfTheSameRhymeInAnyReading) {
+  auto dictionary = dictionaryOf(R"js(
+  "cat": "K AE1 T", "hat": "HH AE1 T", "mat": "M AE1 T", "gnat": "N AE1 T",
+  "read": "R IY1 D", "read(2)": "R EH1 D", "bed": "B EH1 D", "seed": "S IY1 D",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "cat\nhat\nmat\nread\nbed\nseed\n", 0);
+  addWordList(sources.ranks, "gnat\n", 1);
+  std::map<std::string, std::vector<std::string>> files = {
+      {"AT.1", {"-T  as in cat", "cat hat", "mat gnat"}},  // gnat is no common partner
+      {"EH.1", {"-D  as in bed", "bed read"}},              // read's second reading
+      {"E.1", {"-D  as in seed", "seed"}}};
+  auto figures = measurePartnerCoverage(files, dictionary, sources);
+  EXPECT_EQ(figures.rhyming[1], 6);  // cat hat mat, read (with seed and with bed), bed, seed
+  EXPECT_EQ(figures.listed[1], 4);   // cat, hat, bed, read beside bed
+}
+
 }  // namespace
 }  // namespace lyra::rhymelists
