@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "console/KeyCodes.h"
 #include "console/OptionPanel.h"
@@ -23,6 +24,7 @@ constexpr int kCellWidth = 13;  // a word of 12 letters and a blank
 constexpr int kCellsPerRow = 6;
 constexpr int kTitleColor = 14;
 constexpr int kLabelColor = 11;
+constexpr int kMarkedColor = 10;
 constexpr std::size_t kMostRhymeWords = 76;
 
 // One row of the page: a section's title, or words, each in one or more
@@ -74,6 +76,7 @@ struct PageState {
   Layout layout;
   std::size_t chosen = 0;  // into layout.words
   std::size_t top = 0;     // first row in view
+  std::set<std::size_t> marked;  // words Space marked to keep together
 };
 
 void keepChosenInView(PageState& page) {
@@ -107,7 +110,8 @@ void drawPage(Program& program, const PageState& page) {
       const OfferedRhyme& word = layout.words[row.entries[e]];
       const int column = kFirstColumn + row.cells[e] * kCellWidth;
       const bool chosen = row.entries[e] == page.chosen;
-      c.setColors(chosen ? s.backColor : s.textColor, chosen ? s.textColor : s.backColor);
+      const int foreground = page.marked.count(row.entries[e]) ? kMarkedColor : s.textColor;
+      c.setColors(chosen ? s.backColor : foreground, chosen ? foreground : s.backColor);
       c.printAt(screenRow, column, word.word.substr(0, 76));
       if (!word.label.empty()) {
         c.setColors(kLabelColor, s.backColor);
@@ -123,7 +127,7 @@ void drawPage(Program& program, const PageState& page) {
                               " words";
     c.printAt(kPlaceRow, 79 - static_cast<int>(place.size()), place);
   }
-  c.printAt(22, kFirstColumn, "Arrows, PgUp, PgDn - choose a word   Enter - keep it with the rhyme words");
+  c.printAt(22, kFirstColumn, "Arrows, PgUp, PgDn - choose   Space - mark more   Enter - keep them");
   c.printAt(23, kFirstColumn,
             page.rhymes.readingCount > 1 ? "G - the word's group in the rhyme lists   R - next reading   Esc - the poem"
                                          : "G - the word's group in the rhyme lists   Esc - the poem");
@@ -171,6 +175,7 @@ void showReading(Program& program, PageState& page) {
   const metre::PronunciationData& data = program.pronunciations.get(program.settings.programDir);
   page.rhymes = rhymesOfWord(data, page.form, page.reading, program.start.rudeWords);
   page.layout = layOut(page.rhymes, page.shown);
+  page.marked.clear();
   page.chosen = 0;
   page.top = 0;
 }
@@ -216,8 +221,13 @@ void showWordRhymesPage(Program& program) {
     if (key == kKeyEsc) break;
     if (key == kKeyEnter) {
       if (!anyWord) continue;
-      keepRhymeWord(program.aids, page.layout.words[page.chosen].word);
+      if (page.marked.empty()) page.marked.insert(page.chosen);
+      for (std::size_t word : page.marked) keepRhymeWord(program.aids, page.layout.words[word].word);
       break;
+    }
+    if (key == ' ' && anyWord) {
+      if (!page.marked.erase(page.chosen)) page.marked.insert(page.chosen);
+      continue;
     }
     if (key == 'g' || key == 'G') {
       c.clearScreen();

@@ -3,8 +3,9 @@
 // and its reading stand its perfect rhymes, in sections by the rhyme's
 // type and the rhyming words' syllables, commonest first, then its near
 // rhymes, closest first, each marked "as" (same vowel) or "co" (same end
-// consonants). The arrows, PgUp and PgDn choose a word and scroll; Enter
-// adds it to the saved rhyme-words line; R shows the word's next reading;
+// consonants). The arrows, PgUp and PgDn choose a word and scroll; Space
+// marks words to keep together; Enter adds the marked words (or else the
+// chosen one) to the saved rhyme-words line; R shows the next reading;
 // G opens the word's group in the rhyme lists; Esc goes back to the poem.
 // A word the data does not know is named and the finder asks for the
 // sound instead.

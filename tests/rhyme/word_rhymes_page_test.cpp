@@ -21,7 +21,7 @@ namespace {
 using test::ProgramHarness;
 
 constexpr int kF7 = 0x41;
-constexpr int kDown = 0x50, kRight = 0x4D, kPgDn = 0x51;
+constexpr int kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, kPgDn = 0x51;
 constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 
@@ -158,8 +158,17 @@ TEST(WordRhymesPage, ArrowsAndEnterKeepAWordEscKeepsNothing) {
     EXPECT_EQ(page.h.program->aids.aidsOn, 1);
   }
   {
+    // Space marks words to keep together, in the page's order; Space
+    // again takes a mark back.
     PageRun page("Under the skies");
-    page.h.console.extended(kPgDn).extended(kDown).key(kEsc);
+    page.h.console.extended(kRight).key(' ').extended(kDown).key(' ').extended(kLeft).key(' ').key(' ');
+    page.h.console.key(kEnter);
+    page.run();
+    EXPECT_EQ(page.h.program->aids.rhymeWords, "eyes prize");
+  }
+  {
+    PageRun page("Under the skies");
+    page.h.console.key(' ').extended(kPgDn).extended(kDown).key(kEsc);
     page.run();
     EXPECT_TRUE(onWritingScreen(page.h));
     EXPECT_EQ(page.h.program->aids.rhymeWords, kDefaultRhymeWords);
