@@ -253,7 +253,7 @@ std::string buildPronunciationFile(const rhymelists::Pronunciations& dictionary,
   // the order the reader's binary search expects.
   for (const auto& [word, pronunciations] : dictionary) {
     if (!isKeptWord(word)) continue;
-    Entry entry{word, {}, fmt::kNoRhyme};
+    Entry entry{word, {}, fmt::kNoRhyme, 0, {}};
     for (const auto& phones : pronunciations) {
       const SyllablePattern pattern = patternOf(phones);
       if (pattern.stress.empty()) continue;
