@@ -119,7 +119,17 @@ void addRudeWordList(std::set<std::string>& rudeWords, const std::string& text) 
 
 long countOf(const std::string& word, const WordSources& sources) {
   const auto found = sources.counts.find(word);
-  return found == sources.counts.end() ? 0 : found->second;
+  if (found != sources.counts.end()) return found->second;
+  // The corpus lists each word once, spelled as it is most often written:
+  // a word of the two commoner lists in lower case takes the count of its
+  // capitalised spelling (brown as Brown); a rarer one does not (sri is no
+  // Sri).
+  const auto ranked = sources.ranks.find(word);
+  if (word.empty() || word[0] < 'a' || word[0] > 'z' || ranked == sources.ranks.end() || ranked->second > 1) return 0;
+  std::string capitalised = word;
+  capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
+  const auto name = sources.counts.find(capitalised);
+  return name == sources.counts.end() ? 0 : name->second;
 }
 
 }  // namespace lyra::rhymelists

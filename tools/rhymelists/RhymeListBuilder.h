@@ -53,7 +53,9 @@ void addFrequencyList(std::map<std::string, long>& counts, const std::string& js
 // starting with # are comments.
 void addRudeWordList(std::set<std::string>& rudeWords, const std::string& text);
 
-// How often the corpus heard a word spelled so; 0 when never.
+// How often the corpus heard a word spelled so (a word of the two
+// commoner lists in lower case that the corpus lists only capitalised,
+// brown as Brown, by that spelling); 0 when never.
 long countOf(const std::string& word, const WordSources& sources);
 
 // Reads a whole file as it is; false when it cannot be read.
