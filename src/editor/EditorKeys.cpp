@@ -21,6 +21,7 @@
 #include "menu/ProgramMenu.h"
 #include "rhyme/RhymeSoundScreen.h"
 #include "rhyme/WordRhymeScreen.h"
+#include "rhyme/WordRhymesPage.h"
 #include "scansion/ScansionScreen.h"
 #include "spelling/SpellingWalk.h"
 #include "spelling/SynonymScreen.h"
@@ -366,7 +367,7 @@ void actOnKey(Program& program, KeyCode key) {
       if (key == kKeyF2)
         chooseRhymeSound(program);
       else
-        findRhymesOfWordAtCursor(program);
+        showWordRhymesPage(program);
       // The rhyme finder leaves a cleared screen; the box comes back here.
       c.setColors(s.lineColor, s.backColor);
       c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);

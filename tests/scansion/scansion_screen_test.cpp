@@ -206,12 +206,12 @@ TEST(WordRhymes, WordAtOrJustLeftOfTheCursor) {
     EXPECT_EQ(unicode::toUtf8(wordAtColumn(cp437::decode(k.line), k.col)), k.word) << k.line << " @" << k.col;
 }
 
-TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
+TEST(WordRhymes, GOpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   ProgramHarness h;
   useShippedData(h);
   h.setPoem({"Rough winds do shake the darling buds of May,"});
   placeCursor(h, 1, 45);  // on the comma, just after May
-  h.console.extended(kF7);
+  h.console.extended(kF7).key('g');  // from the page of May's rhymes to its group
   h.resume();
   const VirtualConsole& c = h.console;
   EXPECT_EQ(h.program->rhymeQuery.rhymeSound, "A");
@@ -226,7 +226,7 @@ TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   useShippedData(keep);
   keep.setPoem({"Rough winds do shake the darling buds of May,"});
   placeCursor(keep, 1, 45);
-  keep.console.extended(kF7).key('s').type("day way").key(kEnter);
+  keep.console.extended(kF7).key('g').key('s').type("day way").key(kEnter);
   keep.resume();
   EXPECT_EQ(keep.program->aids.rhymeWords, "day way");
   EXPECT_TRUE(onWritingScreen(keep)) << keep.screen();
