@@ -42,6 +42,20 @@ void fitCurrentLine(Program& program) {
   line.resize(static_cast<std::size_t>(program.window.textWidth), U' ');
 }
 
+}  // namespace
+
+void hideFullWarning(Program& program) {
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  if (!program.editor.fullWarningShown) return;
+  c.setColors(7, 0);
+  c.printAt(21, 10, std::string(std::char_traits<char>::length(kFullWarning), ' '));
+  c.setColors(s.textColor, s.backColor);
+  program.editor.fullWarningShown = false;
+}
+
+namespace {
+
 void paintFullWarning(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
@@ -53,12 +67,7 @@ void paintFullWarning(Program& program) {
     c.setColors(s.textColor, s.backColor);
     e.fullWarningShown = true;
   }
-  if (e.fullWarningShown && program.poem.lineCount < limit) {
-    c.setColors(7, 0);
-    c.printAt(21, 10, std::string(std::char_traits<char>::length(kFullWarning), ' '));
-    c.setColors(s.textColor, s.backColor);
-    e.fullWarningShown = false;
-  }
+  if (e.fullWarningShown && program.poem.lineCount < limit) hideFullWarning(program);
 }
 
 // Row 1 shows the poem folder from column 14. It ends before the Row and

@@ -22,6 +22,11 @@ void redrawWritingBox(Program& program);
 // Repaints everything of the writing screen but the box itself.
 void repaintWritingScreen(Program& program);
 
+// Blanks the all-lines-used warning on row 21, if it is shown, so that a
+// question or a hint written on that row is never mixed with it; the next
+// full repaint brings it back while the poem is still full.
+void hideFullWarning(Program& program);
+
 // Reprints the cursor's line at its screen row; with `clearFirst` the row's
 // text area is blanked before. Marks the cycle as a partial redraw.
 void reprintCurrentLine(Program& program, bool clearFirst);
