@@ -16,6 +16,7 @@
 #include "platform/ProgramLocation.h"
 #include "platform/printer/PrinterChoice.h"
 #include "platform/SettingsFileLoader.h"
+#include "platform/StartPoemPath.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
 
@@ -45,6 +46,18 @@ int main(int argc, char** argv) {
     for (const lyra::SettingsFileMistake& mistake : startSettings.errors)
       std::fprintf(stderr, "%s\n", mistake.text.c_str());
     return 2;
+  }
+
+  if (options.poem) {
+    const auto located = lyra::locateStartPoem(*options.poem);
+    if (const auto* mistake = std::get_if<std::string>(&located)) {
+      std::fprintf(stderr, "lyraform: %s\n", mistake->c_str());
+      return 2;
+    }
+    const lyra::LocatedPoem& poem = std::get<lyra::LocatedPoem>(located);
+    startSettings.values.poem = poem.poem;
+    // The poem's own folder wins over the settings file's.
+    if (!poem.folder.empty()) startSettings.values.poemFolder = poem.folder;
   }
 
   // The terminal is taken over only now, after the arguments: --help and

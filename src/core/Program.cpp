@@ -7,6 +7,7 @@
 #include "core/ErrorKind.h"
 #include "core/ErrorScreens.h"
 #include "editor/WritingScreen.h"
+#include "files/StartPoem.h"
 #include "menu/MenuKeys.h"
 
 namespace lyra {
@@ -56,6 +57,7 @@ void applyDefaults(Program& program) {
   s.printStyle = start.printStyle;
   s.printCodes = start.printCodes;
   s.fileName = Settings{}.fileName;
+  s.ownFileName.clear();
   program.aids.aidsOn = 1;
   program.aids.rhymeWords = kDefaultRhymeWords;
   program.poem.lineCount = 1;
@@ -132,6 +134,7 @@ int runProgram(Program& program) {
       program.settings.lineColor = program.start.settings.lineColor;
       showStartupScreen(program);
       applyDefaults(program);
+      openStartPoem(program);
       restartScreen(program);
     });
     return restartLoop(program, failure);

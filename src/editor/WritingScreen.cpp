@@ -8,6 +8,7 @@
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
 #include "editor/RhymeAidsView.h"
+#include "files/PoemFile.h"
 
 namespace lyra {
 
@@ -88,6 +89,15 @@ void paintDirectory(Program& program) {
   c.printAt(1, 1, U" Directory = " + shown);
 }
 
+// Row 2 shows the poem's name from column 14, up to the page indicator: a
+// long file name of the poem's own is cut there.
+void paintFileName(Program& program) {
+  std::u32string shown = unicode::fromUtf8OrCp437(shownPoemName(program.settings));
+  const std::size_t slot = static_cast<std::size_t>(kIndicatorCol - kDirectoryCol);
+  if (shown.size() > slot) shown.resize(slot);
+  program.console.printAt(2, 1, U" File Name = " + shown);
+}
+
 void placeCursor(Program& program) {
   const EditWindow& w = program.window;
   const EditorState& e = program.editor;
@@ -123,7 +133,7 @@ void repaintWritingScreen(Program& program) {
   const EditWindow& w = program.window;
   c.setColors(7, 0);
   paintDirectory(program);
-  c.printAt(2, 1, unicode::fromUtf8OrCp437(" File Name = " + s.fileName));
+  paintFileName(program);
 
   c.setColors(s.textColor, s.backColor);
   const std::string blanks(static_cast<std::size_t>(w.textWidth), ' ');

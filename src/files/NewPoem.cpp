@@ -10,7 +10,7 @@ void newPoem(Program& program) {
   if (!askYesNo(program, "Clear for new poem (Y/N)")) return;
   // No file is written or deleted: the last automatic save stays on disk.
   emptyPoem(program);
-  program.settings.fileName = "WORKFILE";
+  namePoem(program.settings, "WORKFILE");
 }
 
 }  // namespace lyra

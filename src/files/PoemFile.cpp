@@ -28,10 +28,31 @@ bool nextSaveChangesToUtf8(const Program& program) {
 
 void keepEncodingOfSave(Program& program) { program.poem.encoding = encodingOfNextSave(program); }
 
-void writePoemFile(Program& program, const std::string& name) {
+namespace {
+
+void writePoemAs(Program& program, const std::string& file) {
   const std::vector<PoemLine> lines = linesOfPoem(program.poem);
   const PoemEncoding encoding = encodingForWriting(lines, program.poem.encoding);
-  program.files.writeRecords(name + ".POM", encodePoemFile(lines, encoding));
+  program.files.writeRecords(file, encodePoemFile(lines, encoding));
+}
+
+}  // namespace
+
+void writePoemFile(Program& program, const std::string& name) { writePoemAs(program, name + ".POM"); }
+
+void writePoemToItsFile(Program& program) { writePoemAs(program, poemFileOf(program.settings)); }
+
+std::string poemFileOf(const Settings& settings) {
+  return settings.ownFileName.empty() ? settings.fileName + ".POM" : settings.ownFileName;
+}
+
+std::string shownPoemName(const Settings& settings) {
+  return settings.ownFileName.empty() ? settings.fileName : settings.ownFileName;
+}
+
+void namePoem(Settings& settings, const std::string& name) {
+  settings.fileName = name;
+  settings.ownFileName.clear();
 }
 
 std::size_t textLengthOf(const PoemLine& line) {
