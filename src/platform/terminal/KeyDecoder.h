@@ -58,6 +58,9 @@ class KeyDecoder {
   // No more bytes came for the waiting sequence: take it as typed, so that
   // a lone Esc becomes the Esc key and Esc with a character Alt with it.
   void flushIncomplete();
+  // The terminal speaks the kitty keyboard protocol from now on: there a
+  // bare CSI P is F1, where elsewhere it is st's Delete.
+  void useKittyKeys() { kittyKeys_ = true; }
 
  private:
   enum class Outcome { Done, NeedMore };
@@ -78,6 +81,7 @@ class KeyDecoder {
   PendingBytes pending_;
   std::deque<TerminalEvent> ready_;
   bool discarding_ = false;  // within the rest of an overlong sequence
+  bool kittyKeys_ = false;
 };
 
 }  // namespace lyra

@@ -29,6 +29,11 @@ constexpr const char* kAlternateScreenOn = "\x1b[?1049h";
 constexpr const char* kAlternateScreenOff = "\x1b[?1049l";
 constexpr const char* kAutoWrapOff = "\x1b[?7l";
 constexpr const char* kAutoWrapOn = "\x1b[?7h";
+// Keypad-transmit mode (application cursor keys and keypad), as terminals
+// expect of a full-screen program: st sends its usual Delete, Insert, Home
+// and End only then.
+constexpr const char* kKeypadTransmitOn = "\x1b[?1h\x1b=";
+constexpr const char* kKeypadTransmitOff = "\x1b[?1l\x1b>";
 constexpr const char* kKittyOn = "\x1b[>27u";   // disambiguate, event types, all keys, text
 constexpr const char* kKittyOff = "\x1b[<u";
 constexpr const char* kAskProtocols = "\x1b[?u\x1b[c";
@@ -88,6 +93,7 @@ void TerminalConsole::startScreen() {
   if (!linuxConsole_ && saveTerminalModes) modes += kMetaModesSave;
   if (!linuxConsole_) modes += kMetaModesSet;
   modes += kAutoWrapOff;
+  modes += kKeypadTransmitOn;
   if (kitty_ && saveTerminalModes) modes += kKittyOn;
   session_.write(modes);
   signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
@@ -102,6 +108,7 @@ std::string TerminalConsole::endSequence() const {
   out += linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
   out += "\x1b[?25h";
   out += kAutoWrapOn;
+  out += kKeypadTransmitOff;
   if (!linuxConsole_) out += kMetaModesRestore;
   if (!linuxConsole_) out += kAlternateScreenOff;
   return out;
@@ -125,6 +132,7 @@ void TerminalConsole::endScreen(bool leaveLastScreen) {
 void TerminalConsole::turnOnKittyProtocol() {
   if (kitty_ || linuxConsole_) return;
   kitty_ = true;
+  decoder_.useKittyKeys();
   alt_ = AltDetector(AltSource::KittyEvents, session_.fd());
   if (!screenOn_) return;  // startScreen turns it on with the other modes
   session_.write(kKittyOn);
