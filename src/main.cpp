@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   // --version leave its modes alone.
   std::unique_ptr<lyra::TerminalConsole> console;
   try {
-    console = std::make_unique<lyra::TerminalConsole>();
+    console = std::make_unique<lyra::TerminalConsole>(startSettings.screenInCorner ? lyra::ScreenPosition::TopLeft
+                                                                                  : lyra::ScreenPosition::Centred);
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "lyraform: %s\n", error.what());
     return 1;
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
   // The command line's printer wins over the settings file's.
   const lyra::PrinterRequest printerRequest{options.printer.value_or(startSettings.printer), options.raw};
   std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerRequest);
-  lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir()});
+  const bool insideMultiplexer = std::getenv("TMUX") || std::getenv("STY");
+  lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir(), insideMultiplexer});
   program.start = startSettings.values;
   // A hang-up or a termination keeps the poem before the run ends.
   console->setEndHandler([&program](int signal) {
