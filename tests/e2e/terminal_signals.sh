@@ -19,8 +19,16 @@ writing_screen_whole() {
 
 kill -TSTP "$pid"
 e2e_wait_state "$pid" T || e2e_fail "SIGTSTP did not stop the program"
-sleep 0.2
-e2e_screen | grep -qF "Alt-Menu" && e2e_fail "the program's screen stayed up while stopped"
+# Stopped, the program gives the shell its normal screen back.
+e2e_wait_gone() {
+  local deadline=$((SECONDS + 5))
+  while ((SECONDS <= deadline)); do
+    e2e_screen | grep -qF -- "$1" || return 0
+    sleep 0.05
+  done
+  return 1
+}
+e2e_wait_gone "Alt-Menu" || e2e_fail "the program's screen stayed up while stopped"
 e2e_type "fg"
 e2e_keys Enter
 e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no redraw after SIGCONT"

@@ -38,9 +38,22 @@ e2e_start() {
   tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
 }
 
+# The program may still be saving its work when the server goes (a hang-up
+# keeps the poem): the folder goes once the program has ended.
 e2e_cleanup() {
+  local pids
+  pids=$(e2e_programs_in_folder)
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  for pid in $pids; do e2e_wait_state "$pid" gone || true; done
   rm -rf "$E2E_DIR"
+}
+
+# The program's processes running in the poem folder (or below it), now.
+e2e_programs_in_folder() {
+  local pid
+  for pid in $(pgrep -f -x "$E2E_BINARY.*" 2>/dev/null); do
+    [[ $(readlink "/proc/$pid/cwd") == "$E2E_DIR"* ]] && echo "$pid"
+  done
 }
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }

@@ -97,6 +97,58 @@ x_run_xterm() {
   x_focus_window
 }
 
+# x_run_st: the program in an 80x25 st, which logs its input and output.
+x_run_st() {
+  x_prepare st
+  st -t "$X_TITLE" -g 80x25+0+0 -o "$X_LOG" -e bash "$X_DIR/inner.sh" >"$X_DIR/st.out" 2>&1 &
+  X_PIDS+=($!)
+  x_focus_window
+}
+
+# x_run_urxvt: the program in an 80x25 urxvt with its default resources;
+# urxvt keeps no log, so script(1) between it and the program does.
+x_run_urxvt() {
+  x_prepare urxvt
+  command -v script >/dev/null 2>&1 || x_skip "script is not installed"
+  urxvt -T "$X_TITLE" -geometry 80x25+0+0 -e script -q -f -c "bash $X_DIR/inner.sh" "$X_LOG" \
+    >"$X_DIR/urxvt.out" 2>&1 &
+  X_PIDS+=($!)
+  x_focus_window
+}
+
+# x_edit_keys_flow: past the start-up screen, Home, Delete, Insert and End
+# each do their work on "Roses" (Delete takes the R, Insert turns on
+# strikeover, n replaces the o, End then ! ends the line), F10 opens the
+# bar and Exit saves the poem as SONG, which must hold "nses!".
+x_edit_keys_flow() {
+  x_wait_for "Monochrome" || x_fail "no start-up screen"
+  x_mark
+  x_type "c"
+  x_wait_for "Alt-Menu," || x_fail "no writing screen"
+  x_type "Roses"
+  x_key Home Delete Insert
+  x_type "n"
+  x_key End
+  x_type "!"
+  x_mark
+  x_key F10
+  x_wait_for "HIGHLIGHTED" || x_fail "F10 did not open the menu bar"
+  x_type "x"
+  x_wait_for "Exit the program?" || x_fail "no exit question"
+  x_type "y"
+  x_wait_for "Save your current file?" || x_fail "no save question"
+  x_type "y"
+  x_wait_for "new file name" || x_fail "no name field for WORKFILE"
+  x_type "song"
+  x_key Return
+  x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
+  [[ $(cat "$X_DIR/status") == 0 ]] || x_fail "the program ended with status $(cat "$X_DIR/status")"
+  [[ -f $X_POEMS/SONG.POM ]] || x_fail "SONG.POM was not written"
+  local poem
+  poem=$(tr -d '\r' <"$X_POEMS/SONG.POM" | sed 's/ *$//')
+  [[ $poem == "nses!" ]] || x_fail "SONG.POM holds '$(cat -v "$X_POEMS/SONG.POM")', not 'nses!'"
+}
+
 # x_run_kitty: the program in an 80x25 kitty with its default settings,
 # drawing with software OpenGL; the bytes it receives are its log.
 x_run_kitty() {
@@ -108,17 +160,27 @@ x_run_kitty() {
   x_focus_window
 }
 
-# Waits for the emulator's window and gives it the keyboard (there is no
-# window manager to do it), until the display says it has it.
+# Waits for the emulator's window to be mapped and gives it the keyboard
+# (there is no window manager to do it), until the display says it has it.
+# The windows of that title are looked up afresh each time: a window found
+# before it was mapped, or one of the emulator's inner windows, cannot take
+# the focus, and a slow start only makes the wait longer.
 x_focus_window() {
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + 60)) windows focus window
   X_WINDOW=""
-  until [[ -n $X_WINDOW && $(xdotool getwindowfocus 2>/dev/null) == "$X_WINDOW" ]]; do
-    ((SECONDS <= deadline)) || x_fail "no window called $X_TITLE took the keyboard"
-    [[ -n $X_WINDOW ]] || X_WINDOW=$(xdotool search --name "$X_TITLE" 2>/dev/null | head -1)
-    [[ -n $X_WINDOW ]] && xdotool windowfocus "$X_WINDOW" 2>/dev/null
+  while ((SECONDS <= deadline)); do
+    windows=$(xdotool search --onlyvisible --name "$X_TITLE" 2>/dev/null)
+    for window in $windows; do
+      xdotool windowfocus "$window" 2>/dev/null
+      focus=$(xdotool getwindowfocus 2>/dev/null)
+      if grep -qx -- "$focus" <<<"$windows"; then
+        X_WINDOW=$focus
+        return 0
+      fi
+    done
     sleep 0.1
   done
+  x_fail "no window called $X_TITLE took the keyboard"
 }
 
 # The keyboard: xdotool key names (alt+m, F10, Escape) and plain text.
