@@ -40,12 +40,19 @@ x_start() {
   trap x_cleanup EXIT
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_DIR/display" >"$X_DIR/xvfb.log" 2>&1 &
   X_PIDS+=($!)
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + 60))
   until [[ -s $X_DIR/display ]]; do
     ((SECONDS <= deadline)) || x_skip "Xvfb did not start: $(tail -3 "$X_DIR/xvfb.log")"
     sleep 0.1
   done
   export DISPLAY=":$(head -1 "$X_DIR/display")"
+  # The number comes as soon as the server listens; a loaded machine may
+  # keep it from answering for a while yet, and an emulator started then
+  # cannot open the display. Wait until the display answers.
+  until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    ((SECONDS <= deadline)) || x_skip "the virtual display does not answer: $(tail -3 "$X_DIR/xvfb.log")"
+    sleep 0.1
+  done
 }
 
 x_cleanup() {
@@ -168,7 +175,9 @@ x_run_kitty() {
 x_focus_window() {
   local deadline=$((SECONDS + 60)) windows focus window
   X_WINDOW=""
+  local emulator=${X_PIDS[-1]}
   while ((SECONDS <= deadline)); do
+    kill -0 "$emulator" 2>/dev/null || x_fail "the emulator ended before its window took the keyboard: $(cat "$X_DIR"/*.out 2>/dev/null | tail -3)"
     windows=$(xdotool search --onlyvisible --name "$X_TITLE" 2>/dev/null)
     for window in $windows; do
       xdotool windowfocus "$window" 2>/dev/null
@@ -180,6 +189,11 @@ x_focus_window() {
     done
     sleep 0.1
   done
+  echo "windows of that name: $(xdotool search --name "$X_TITLE" 2>&1 | tr '\n' ' ')"
+  echo "mapped: $(xdotool search --onlyvisible --name "$X_TITLE" 2>&1 | tr '\n' ' ')"
+  echo "focus: $(xdotool getwindowfocus -f 2>&1)"
+  echo "the emulator said: $(cat "$X_DIR"/*.out 2>/dev/null | tail -5)"
+  echo "running: $(ps -o pid=,stat=,args= -p "${X_PIDS[*]}" 2>&1 | tr '\n' ';')"
   x_fail "no window called $X_TITLE took the keyboard"
 }
 
