@@ -3,12 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "console/Unicode.h"
 #include "console/PathInSlot.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
+#include "core/WritingBox.h"
 #include "editor/EditorKeys.h"
 #include "editor/RhymeAidsView.h"
-#include "files/PoemFile.h"
+#include "state/PoemName.h"
 
 namespace lyra {
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr const char* kKeyLine =
     "Alt-Menu, F1-Help, F2-Rhymes, F3-Delete line, F4-Rhyme aids ON/OFF, F5-feet/line";
-constexpr const char* kFullWarning =
-    "All lines are used.  Delete a line with F3 before writing more.";
 constexpr int kFullWarningColor = 26;
 
 void paintIndicator(Program& program) {
@@ -43,20 +42,6 @@ void fitCurrentLine(Program& program) {
   line.resize(static_cast<std::size_t>(program.window.textWidth), U' ');
 }
 
-}  // namespace
-
-void hideFullWarning(Program& program) {
-  Console& c = program.console;
-  const Settings& s = program.settings;
-  if (!program.editor.fullWarningShown) return;
-  c.setColors(7, 0);
-  c.printAt(21, 10, std::string(std::char_traits<char>::length(kFullWarning), ' '));
-  c.setColors(s.textColor, s.backColor);
-  program.editor.fullWarningShown = false;
-}
-
-namespace {
-
 void paintFullWarning(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
@@ -64,7 +49,7 @@ void paintFullWarning(Program& program) {
   const int limit = s.maxLines - 2;
   if (program.poem.lineCount >= limit) {
     c.setColors(kFullWarningColor, 1);
-    c.printAt(21, 10, kFullWarning);
+    c.printAt(kFullWarningRow, kFullWarningCol, kFullWarning);
     c.setColors(s.textColor, s.backColor);
     e.fullWarningShown = true;
   }
@@ -115,16 +100,6 @@ PagePosition pagePosition(int line, int pageLength) {
   const int pageNo =
       static_cast<int>(std::floor(static_cast<double>(line) / pageLength - 0.000001)) + 1;
   return {line - (pageNo - 1) * pageLength, pageNo};
-}
-
-void redrawWritingBox(Program& program) {
-  Console& c = program.console;
-  const Settings& s = program.settings;
-  const EditWindow& w = program.window;
-  c.clearScreen();
-  c.setColors(s.lineColor, s.backColor);
-  c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);
-  c.setColors(s.textColor, s.backColor);
 }
 
 void repaintWritingScreen(Program& program) {

@@ -1,7 +1,7 @@
 #include "files/AskYesNo.h"
 
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 
 namespace lyra {
 

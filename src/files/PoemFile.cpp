@@ -42,18 +42,6 @@ void writePoemFile(Program& program, const std::string& name) { writePoemAs(prog
 
 void writePoemToItsFile(Program& program) { writePoemAs(program, poemFileOf(program.settings)); }
 
-std::string poemFileOf(const Settings& settings) {
-  return settings.ownFileName.empty() ? settings.fileName + ".POM" : settings.ownFileName;
-}
-
-std::string shownPoemName(const Settings& settings) {
-  return settings.ownFileName.empty() ? settings.fileName : settings.ownFileName;
-}
-
-void namePoem(Settings& settings, const std::string& name) {
-  settings.fileName = name;
-  settings.ownFileName.clear();
-}
 
 std::size_t textLengthOf(const PoemLine& line) {
   const std::size_t last = line.find_last_not_of(U' ');

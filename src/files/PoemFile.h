@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Settings.h"
-#include "editor/PoemBuffer.h"
 #include "files/PoemEncoding.h"
-#include "platform/RecordParser.h"
+#include "state/PoemBuffer.h"
+#include "state/PoemName.h"
+#include "state/RecordParser.h"
 
 namespace lyra {
 
@@ -78,15 +78,6 @@ void keepEncodingOfSave(Program& program);
 // gives. The one writer of poem files; the previous file stays whole until
 // the new one is complete.
 void writePoemFile(Program& program, const std::string& name);
-
-// The file the poem is read from and saved to under its name: its own file
-// name, or NAME.POM.
-std::string poemFileOf(const Settings& settings);
-// The poem's name as the screens show it: its own file name, or NAME.
-std::string shownPoemName(const Settings& settings);
-// Gives the poem a NAME.POM name (a typed one, or WORKFILE), leaving any own
-// file name behind.
-void namePoem(Settings& settings, const std::string& name);
 
 // Writes the poem to its own file (poemFileOf), as writePoemFile does.
 void writePoemToItsFile(Program& program);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/printer/Printer.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/ErrorKind.h"
 #include "platform/printer/JobPath.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/ErrorKind.h"
+#include "platform/files/SafeWrite.h"
 #include "platform/printer/JobPath.h"
-#include "platform/SafeWrite.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

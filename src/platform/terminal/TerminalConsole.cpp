@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/ErrorKind.h"
 #include "platform/terminal/WrappedText.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 
