@@ -95,10 +95,11 @@ x_prepare() {
   X_TITLE="lyra-e2e-$$-$RANDOM"
 }
 
-# x_run_xterm [xterm options...]: the program in an 80x25 xterm, logged.
+# x_run_xterm [xterm options...]: the program in an 80x25 xterm (X_GEOMETRY
+# gives another size), logged.
 x_run_xterm() {
   x_prepare xterm
-  xterm -T "$X_TITLE" -geometry 80x25+0+0 -l -lf "$X_LOG" "$@" -e bash "$X_DIR/inner.sh" \
+  xterm -T "$X_TITLE" -geometry "${X_GEOMETRY:-80x25}+0+0" -l -lf "$X_LOG" "$@" -e bash "$X_DIR/inner.sh" \
     >"$X_DIR/xterm.out" 2>&1 &
   X_PIDS+=($!)
   x_focus_window
