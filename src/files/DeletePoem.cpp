@@ -35,9 +35,14 @@ void deleteCurrentPoemFile(Program& program) {
     return;
   }
   program.files.removeFile(poemFileOf(s));
-  // Only a deletion that succeeded ends the poem in memory.
+  // Only a deletion that succeeded ends the poem in memory; undo brings it
+  // back, with its name, to be saved again.
+  EditStep step =
+      EditHistory::beforeWholePoem(program.poem, s.fileName, cursorPlaceOf(program.editor), s.ownFileName);
   emptyPoem(program);
   namePoem(s, kWorkFile);
+  program.history.recordWholePoem(std::move(step), program.poem, s.fileName, cursorPlaceOf(program.editor),
+                                  c.device().millis(), s.ownFileName);
 }
 
 }  // namespace

@@ -90,11 +90,16 @@ bool loadPoem(Program& program, const std::string& name, const std::string& ownF
     showPoemNotLoadedScreen(program, file, problem);
     return false;
   }
+  // The poem it replaces, with its name, is one step that undo brings back.
+  EditStep step = EditHistory::beforeWholePoem(program.poem, program.settings.fileName, cursorPlaceOf(program.editor),
+                                               program.settings.ownFileName);
   emptyPoem(program);
   program.settings.fileName = name;
   program.settings.ownFileName = ownFileName;
   program.poem.encoding = encoding;
   takeLines(program, poem.lines);
+  program.history.recordWholePoem(std::move(step), program.poem, program.settings.fileName,
+                                  cursorPlaceOf(program.editor), program.console.device().millis(), ownFileName);
   if (poem.splitLines > 0) showLinesSplitNotice(program, file, poem.splitLines);
   return true;
 }

@@ -14,7 +14,9 @@ void openStartPoem(Program& program) {
   named.fileName = wanted.name;
   named.ownFileName = wanted.ownFileName;
   if (program.files.hasEntry(poemFileOf(named))) {
-    loadPoem(program, wanted.name, wanted.ownFileName);
+    // The poem opened is where the writer starts: there is nothing before
+    // it to undo.
+    if (loadPoem(program, wanted.name, wanted.ownFileName)) program.history.clear();
     return;
   }
   program.settings.fileName = wanted.name;

@@ -94,6 +94,23 @@ TEST(StartPoem, OwnFileIsSavedBackUnlessANameIsTyped) {
   }
 }
 
+// Undo of a New brings the poem back with its own file name, and so does
+// redo of the New take it away; the opening itself is nothing to undo.
+TEST(StartPoem, UndoKeepsTheOwnFileNameWithThePoem) {
+  ProgramHarness h;
+  h.poemDir.write("notes.txt", "first line\n");
+  startWith(h, "./notes.txt");
+  h.console.key(' ').key(26).alt().type("ny").key(26);
+  h.run();
+  EXPECT_EQ(h.settings().ownFileName, "notes.txt");
+  EXPECT_EQ(headerName(h), "notes.txt");
+  EXPECT_EQ(h.line(1).substr(0, 10), "first line");
+  h.console.key(25);
+  h.resume();
+  EXPECT_EQ(h.settings().ownFileName, "");
+  EXPECT_EQ(h.settings().fileName, "WORKFILE");
+}
+
 // A file not there yet is a new poem under its name, written at the first
 // save and not before.
 TEST(StartPoem, MissingFileStartsANewPoemCreatedAtTheFirstSave) {

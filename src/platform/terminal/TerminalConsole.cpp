@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "console/KeyCodes.h"
+#include "platform/terminal/ClipboardSequence.h"
 #include "platform/terminal/WrappedText.h"
 #include "state/ErrorKind.h"
 
@@ -39,6 +41,9 @@ constexpr const char* kKittyOn = "\x1b[>27u";   // disambiguate, event types, al
 constexpr const char* kKittyOff = "\x1b[<u";
 constexpr const char* kAskProtocols = "\x1b[?u\x1b[c";
 constexpr const char* kAskSize = "\x1b[8;25;80t";
+// Pasted text comes between markers, as one event, not as typed keys.
+constexpr const char* kBracketedPasteOn = "\x1b[?2004h";
+constexpr const char* kBracketedPasteOff = "\x1b[?2004l";
 // xterm's meta key: its previous modes are saved (XTSAVE), then "meta
 // sends escape" goes on and eight-bit meta input off, so that Alt with a
 // key arrives as Esc and the key; the saved modes come back at the end
@@ -96,6 +101,7 @@ void TerminalConsole::startScreen() {
   if (!linuxConsole_) modes += kMetaModesSet;
   modes += kAutoWrapOff;
   modes += kKeypadTransmitOn;
+  modes += kBracketedPasteOn;
   if (kitty_ && saveTerminalModes) modes += kKittyOn;
   session_.write(modes);
   signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
@@ -111,6 +117,7 @@ std::string TerminalConsole::endSequence() const {
   out += "\x1b[?25h";
   out += kAutoWrapOn;
   out += kKeypadTransmitOff;
+  out += kBracketedPasteOff;
   if (!linuxConsole_) out += kMetaModesRestore;
   if (!linuxConsole_) out += kAlternateScreenOff;
   return out;
@@ -235,6 +242,13 @@ void TerminalConsole::tone(int, int) { bellPending_ = true; }
 
 long long TerminalConsole::millis() { return steadyMillis(); }
 
+// The Linux console would print the sequence's text; it has no clipboard
+// to give it to.
+void TerminalConsole::offerClipboard(std::string_view utf8) {
+  if (linuxConsole_) return;
+  session_.write(clipboardSequence(utf8));
+}
+
 // ---------------------------------------------------------------------------
 // Input
 
@@ -275,14 +289,15 @@ int TerminalConsole::escapeWaitLeft() {
 }
 
 bool TerminalConsole::keyQueued() const {
-  return std::any_of(events_.begin(), events_.end(),
-                     [](const TerminalEvent& e) { return e.type == TerminalEvent::Type::Key; });
+  return std::any_of(events_.begin(), events_.end(), [](const TerminalEvent& e) {
+    return e.type == TerminalEvent::Type::Key || e.type == TerminalEvent::Type::Paste;
+  });
 }
 
 std::optional<RawKey> TerminalConsole::takeKey() {
   readInput();
   while (!events_.empty()) {
-    const TerminalEvent event = events_.front();
+    TerminalEvent event = std::move(events_.front());
     events_.pop_front();
     switch (event.type) {
       case TerminalEvent::Type::AltPress:
@@ -298,6 +313,10 @@ std::optional<RawKey> TerminalConsole::takeKey() {
         alt_.keyTaken(event.withAlt);
         startNoticeDue_ = false;
         return event.key;
+      case TerminalEvent::Type::Paste:
+        alt_.keyTaken(false);
+        pastedText_ = std::move(event.text);
+        return RawKey{0, static_cast<std::uint8_t>(scan::kPaste)};
       default:
         break;
     }
