@@ -38,21 +38,39 @@ x_start() {
   mkdir -p "$X_POEMS"
   X_PIDS=()
   trap x_cleanup EXIT
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_DIR/display" >"$X_DIR/xvfb.log" 2>&1 &
-  X_PIDS+=($!)
-  local deadline=$((SECONDS + 60))
-  until [[ -s $X_DIR/display ]]; do
-    ((SECONDS <= deadline)) || x_skip "Xvfb did not start: $(tail -3 "$X_DIR/xvfb.log")"
-    sleep 0.1
+  x_start_display
+}
+
+# A virtual display of this script's own. Its number is drawn at random
+# from 100 to 999 rather than taken as the lowest free one: a display that
+# another script's server has just left is not reused while that server may
+# still be removing its socket, which clients such as urxvt need.
+x_start_display() {
+  local deadline=$((SECONDS + 60)) number pid
+  while ((SECONDS <= deadline)); do
+    number=$((100 + RANDOM % 900))
+    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+    : >"$X_DIR/display"
+    Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_DIR/display" >"$X_DIR/xvfb.log" 2>&1 &
+    pid=$!
+    # The number is written once the server listens; a server that lost
+    # the number to another ends instead.
+    until [[ -s $X_DIR/display ]] || ! kill -0 "$pid" 2>/dev/null || ((SECONDS > deadline)); do sleep 0.1; done
+    if [[ -s $X_DIR/display ]]; then
+      X_PIDS+=("$pid")
+      export DISPLAY=":$number"
+      # A loaded machine may keep the server from answering for a while
+      # yet, and an emulator started then cannot open the display.
+      until [[ -S /tmp/.X11-unix/X$number ]] && xdotool getdisplaygeometry >/dev/null 2>&1; do
+        ((SECONDS <= deadline)) || x_skip "the virtual display does not answer: $(tail -3 "$X_DIR/xvfb.log")"
+        sleep 0.1
+      done
+      return 0
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
   done
-  export DISPLAY=":$(head -1 "$X_DIR/display")"
-  # The number comes as soon as the server listens; a loaded machine may
-  # keep it from answering for a while yet, and an emulator started then
-  # cannot open the display. Wait until the display answers.
-  until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    ((SECONDS <= deadline)) || x_skip "the virtual display does not answer: $(tail -3 "$X_DIR/xvfb.log")"
-    sleep 0.1
-  done
+  x_skip "Xvfb did not start: $(tail -3 "$X_DIR/xvfb.log")"
 }
 
 x_cleanup() {
