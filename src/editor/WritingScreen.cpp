@@ -10,6 +10,7 @@
 #include "editor/EditorKeys.h"
 #include "editor/Highlights.h"
 #include "editor/RhymeAidsView.h"
+#include "editor/VerseMargin.h"
 #include "state/PoemName.h"
 
 namespace lyra {
@@ -160,6 +161,7 @@ void runEditor(Program& program) {
     fitCurrentLine(program);
     if (!e.partialRedraw) repaintWritingScreen(program);
     e.partialRedraw = false;
+    paintVerseMargin(program);
     placeCursor(program);
     handleEditorKey(program, program.console.readKey());
   }
