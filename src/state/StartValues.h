@@ -5,6 +5,12 @@
 
 namespace lyra {
 
+// The poem named on the command line, opened at start.
+struct StartPoem {
+  std::string name;         // the poem's name as Retrieve takes it (SONNET); empty: none named
+  std::string ownFileName;  // its file's own name when that is no NAME.POM (notes.txt)
+};
+
 // What every run starts from: the program's own defaults, or the values the
 // writer's settings file gives. The Options screens change the settings of
 // one run only; these stay as they were read.
@@ -21,6 +27,7 @@ struct StartValues {
   // The language of spelling and synonyms (en_GB, pl_PL); empty: the
   // locale's.
   std::string language;
+  StartPoem poem;
 };
 
 }  // namespace lyra
