@@ -1,19 +1,96 @@
 #include "platform/printer/PdfPrinter.h"
 
+#include <new>
+#include <vector>
+
+#include "core/ErrorKind.h"
+#include "platform/ProgramLocation.h"
+#include "platform/printer/PdfLayout.h"
 
 namespace lyra {
 
-PdfPrinter::PdfPrinter(std::unique_ptr<Printer> sink, PaperSize paper, JobEncoding encoding)
-    : sink_(std::move(sink)), paper_(std::move(paper)), encoding_(encoding) {}
+namespace {
+
+struct PdfBytes {
+  std::string pdf;
+  bool outOfMemory = false;
+};
+
+// Called from within the module: no exception may go back through it.
+void appendPdf(void* closure, const char* bytes, std::size_t length) {
+  auto* out = static_cast<PdfBytes*>(closure);
+  try {
+    out->pdf.append(bytes, length);
+  } catch (const std::bad_alloc&) {
+    out->outOfMemory = true;
+  }
+}
+
+ErrorKind kindOfModuleFailure(int kind) {
+  if (kind == kindNumber(ErrorKind::OutOfMemory)) return ErrorKind::OutOfMemory;
+  if (kind == kindNumber(ErrorKind::DeviceUnavailable)) return ErrorKind::DeviceUnavailable;
+  return ErrorKind::DeviceFault;
+}
+
+}  // namespace
+
+PdfPrinter::PdfPrinter(std::unique_ptr<Printer> sink, PaperSize paper, JobEncoding encoding, std::string modulePath)
+    : sink_(std::move(sink)), paper_(std::move(paper)), encoding_(encoding), modulePath_(std::move(modulePath)) {}
+
+std::string PdfPrinter::findPdfModule() { return findModulePath(kPdfModuleFile); }
+
+void PdfPrinter::loadModule() {
+  if (render_) return;
+  std::string whyNot;
+  std::unique_ptr<SharedLibrary> module = SharedLibrary::open(modulePath_, whyNot);
+  if (!module) throw ProgramError(ErrorKind::DeviceUnavailable, "no PDF module: " + whyNot);
+  auto* render = reinterpret_cast<LyraPdfRender>(module->symbol(kPdfRenderSymbol));
+  if (!render) throw ProgramError(ErrorKind::DeviceUnavailable, "the PDF module has no entry");
+  module_ = std::move(module);
+  render_ = render;
+}
 
 void PdfPrinter::beginJob(const std::string& title) {
   abandonJob();
+  // Before the sink's job opens, so that a missing module leaves nothing
+  // behind.
+  loadModule();
   title_ = jobTextAsUtf8(title, encoding_);
   sink_->beginJob(title_);
   open_ = true;
 }
 
 void PdfPrinter::send(std::string_view bytes) { job_.append(bytes); }
+
+// The pages as the module takes them: arrays that point into `pages`.
+std::string PdfPrinter::drawn(const PrintedPages& pages) const {
+  std::vector<LyraPdfRun> runs;
+  std::vector<LyraPdfLine> lines;
+  std::vector<LyraPdfPage> sheets;
+  std::size_t runCount = 0, lineCount = 0;
+  for (const PrintedPage& page : pages) {
+    lineCount += page.lines.size();
+    for (const PrintedLine& line : page.lines) runCount += line.runs.size();
+  }
+  // Reserved in full, so that the pointers taken below stay valid.
+  runs.reserve(runCount);
+  lines.reserve(lineCount);
+  sheets.reserve(pages.size());
+  for (const PrintedPage& page : pages) {
+    sheets.push_back({lines.data() + lines.size(), page.lines.size()});
+    for (const PrintedLine& line : page.lines) {
+      lines.push_back({runs.data() + runs.size(), line.runs.size()});
+      for (const PrintedRun& run : line.runs) runs.push_back({run.column, run.text.c_str(), run.bold, run.italic});
+    }
+  }
+  const LyraPdfJob job{sheets.data(), sheets.size(), paper_.widthPoints, paper_.heightPoints, title_.c_str()};
+  PdfBytes out;
+  char whyNot[256] = {};
+  const int kind = render_(&job, appendPdf, &out, whyNot, sizeof whyNot);
+  if (out.outOfMemory) throw ProgramError(ErrorKind::OutOfMemory, "no memory for the PDF");
+  if (kind != 0) throw ProgramError(kindOfModuleFailure(kind), whyNot);
+  return std::move(out.pdf);
+}
 
 void PdfPrinter::endJob() {
   if (!open_) return;
@@ -26,8 +103,7 @@ void PdfPrinter::endJob() {
     }
   } sinkJob{*this};
   const PrintedPages pages = interpretJob(job_, JobFormat{encoding_, pdfLinesPerPage(paper_)});
-  if (!fonts_) fonts_ = std::make_unique<PdfFonts>();
-  const std::string pdf = renderPdf(pages, paper_, title_, *fonts_);
+  const std::string pdf = drawn(pages);
   sink_->send(pdf);
   sinkJob.handedOver = true;
   open_ = false;

@@ -2,8 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/SharedLibrary.h"
 #include "platform/printer/PaperSize.h"
-#include "platform/printer/PdfRenderer.h"
+#include "platform/printer/PdfModule.h"
 #include "platform/printer/Printer.h"
 #include "print/JobInterpreter.h"
 
@@ -14,9 +15,12 @@ namespace lyra {
 // and the PDF handed to `sink` (a spooler queue, a file) as one job. The
 // sink's job is opened with this one, so a missing destination fails
 // before anything is sent; a job stopped half way hands over nothing.
+// The drawing is done by the PDF module, loaded from `modulePath` at the
+// first job: without a module that loads, no job opens (kind 68).
 class PdfPrinter : public Printer {
  public:
-  PdfPrinter(std::unique_ptr<Printer> sink, PaperSize paper, JobEncoding encoding = JobEncoding::Cp437);
+  PdfPrinter(std::unique_ptr<Printer> sink, PaperSize paper, JobEncoding encoding = JobEncoding::Cp437,
+             std::string modulePath = findPdfModule());
 
   void beginJob(const std::string& title) override;
   void send(std::string_view bytes) override;
@@ -32,7 +36,13 @@ class PdfPrinter : public Printer {
   std::string title_;  // UTF-8
   std::string job_;
   bool open_ = false;
-  std::unique_ptr<PdfFonts> fonts_;  // found at the first job, kept for the next
+  std::string modulePath_;
+  std::unique_ptr<SharedLibrary> module_;  // loaded at the first job, kept for the next
+  LyraPdfRender render_ = nullptr;
+
+  static std::string findPdfModule();
+  void loadModule();
+  std::string drawn(const PrintedPages& pages) const;
 };
 
 }  // namespace lyra

@@ -1,4 +1,4 @@
-#include "platform/printer/PdfRenderer.h"
+#include "platform/printer/pdf/PdfRenderer.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/ErrorKind.h"
-#include "print/JobInterpreter.h"
+#include "print/JobInterpreter.h"  // kPrintedColumns
 
 namespace lyra {
 
@@ -148,11 +148,6 @@ void drawPage(cairo_t* context, const PdfFonts::Faces& faces, const Grid& grid, 
 }
 
 }  // namespace
-
-int pdfLinesPerPage(const PaperSize& paper) {
-  return static_cast<int>(
-      std::floor((paper.heightPoints - kPdfTopMarginPoints - kPdfBottomMarginPoints) / kPdfLinePoints));
-}
 
 std::string renderPdf(const PrintedPages& pages, const PaperSize& paper, const std::string& title,
                       const PdfFonts& fonts) {
