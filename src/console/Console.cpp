@@ -33,6 +33,25 @@ std::string messageNumber(double value) {
   return out;
 }
 
+std::string messageNumber(long long value) {
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* first = end;
+  // Digits of the magnitude, last first; unsigned so the lowest value has one.
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(end - first) + 2);
+  out += value < 0 ? '-' : ' ';
+  out.append(first, end);
+  out += ' ';
+  return out;
+}
+
 void Console::setColors(int foreground, int background) {
   foreground_ = foreground;
   background_ = background;
