@@ -96,6 +96,7 @@ TEST(ScansionScreen, EnterKeepsTheFeetAsTheFeetLineEscLeavesIt) {
       EXPECT_EQ(h.console.text(2, 36, 7), "5,5,5,5");
     }
     EXPECT_EQ(h.line(2), kSonnetQuatrain[1]) << "the poem is never changed";
+    EXPECT_FALSE(h.program->pronunciations.loaded()) << "the data is let go with the screen";
   }
 }
 
@@ -179,6 +180,7 @@ TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   h.resume();
   const VirtualConsole& c = h.console;
   EXPECT_EQ(h.program->rhymeQuery.rhymeSound, "A");
+  EXPECT_FALSE(h.program->pronunciations.loaded()) << "the word looked up, the data is let go";
   EXPECT_EQ(h.program->rhymeQuery.rhymeType, "1");
   // The result screen of the finder: the group's header on row 2, its
   // words below, the question under them.

@@ -53,11 +53,17 @@ class PronunciationData {
 };
 
 // The data, mapped from the program's data folder the first time F6 or F7
-// asks for it, so that start-up neither reads it nor holds its memory.
+// asks for it, so that start-up neither reads it nor holds its memory; let
+// go when the screen that asked closes (a scan of a long stanza touches
+// most of its two megabytes), and mapped again at the next ask.
 class LazyPronunciations {
  public:
   const PronunciationData& get(const std::string& programDir);
   bool loaded() const { return data_ != nullptr; }
+  void release() {
+    data_.reset();
+    file_.reset();
+  }
 
  private:
   std::unique_ptr<MappedFile> file_;

@@ -165,6 +165,7 @@ void showScansion(Program& program) {
     }
     if (key.character == kKeyEsc) break;
   }
+  program.pronunciations.release();
   redrawWritingBox(program);
 }
 

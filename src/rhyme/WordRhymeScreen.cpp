@@ -70,8 +70,10 @@ PoemLine wordAtColumn(const PoemLine& poemLine, int cursorCol) {
 void findRhymesOfWordAtCursor(Program& program) {
   const PoemLine word = wordAtColumn(program.poem.lineAt(program.editor.currentLine()), program.editor.cursorCol);
   std::optional<metre::WordRhyme> rhyme;
-  if (const std::string form = lookupFormOf(word); !form.empty())
+  if (const std::string form = lookupFormOf(word); !form.empty()) {
     rhyme = rhymeOf(program.pronunciations.get(program.settings.programDir), form);
+    program.pronunciations.release();  // one word looked up: the finder needs no more
+  }
   if (!rhyme) {
     sayUnknown(program, word);
     chooseRhymeSound(program);
