@@ -43,6 +43,29 @@ TEST(PdfModule, OnlyTheModuleLinksThePdfLibraries) {
   EXPECT_NE(module.find("[libfontconfig.so"), std::string::npos) << module;
 }
 
+std::string fileText(const std::string& path) {
+  std::string text;
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "r"), std::fclose);
+  char buffer[4096];
+  for (std::size_t got; file && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) text.append(buffer, got);
+  return text;
+}
+
+// The drawing runs apart: after a PDF print the editor's own process has
+// none of the PDF libraries mapped, and holds none of their memory.
+TEST(PdfModule, APrintLeavesNoPdfLibraryInTheEditor) {
+  test::TempDir out;
+  const std::string pdfPath = (out.path() / "poem.pdf").string();
+  PdfPrinter printer(std::make_unique<DocumentFilePrinter>(pdfPath), a4Paper(), JobEncoding::Utf8);
+  printer.beginJob("POEM");
+  printer.send("Roses are red\r\n");
+  printer.endJob();
+  EXPECT_EQ(out.read("poem.pdf").substr(0, 5), "%PDF-");
+  const std::string maps = fileText("/proc/self/maps");
+  for (const std::string& library : kPdfLibraries)
+    EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped after printing";
+}
+
 // Without a module that loads, printing to a PDF file shows the printer's
 // error screen, creates no file and leaves the poem as it was.
 TEST(PdfModule, AMissingOrBrokenModuleMeansNoPrinter) {

@@ -1,60 +1,33 @@
 #include "platform/printer/PdfPrinter.h"
 
-#include <new>
+#include <unistd.h>
+
 #include <vector>
 
 #include "core/ErrorKind.h"
 #include "platform/ProgramLocation.h"
+#include "platform/printer/PdfDrawing.h"
 #include "platform/printer/PdfLayout.h"
 
 namespace lyra {
-
-namespace {
-
-struct PdfBytes {
-  std::string pdf;
-  bool outOfMemory = false;
-};
-
-// Called from within the module: no exception may go back through it.
-void appendPdf(void* closure, const char* bytes, std::size_t length) {
-  auto* out = static_cast<PdfBytes*>(closure);
-  try {
-    out->pdf.append(bytes, length);
-  } catch (const std::bad_alloc&) {
-    out->outOfMemory = true;
-  }
-}
-
-ErrorKind kindOfModuleFailure(int kind) {
-  if (kind == kindNumber(ErrorKind::OutOfMemory)) return ErrorKind::OutOfMemory;
-  if (kind == kindNumber(ErrorKind::DeviceUnavailable)) return ErrorKind::DeviceUnavailable;
-  return ErrorKind::DeviceFault;
-}
-
-}  // namespace
 
 PdfPrinter::PdfPrinter(std::unique_ptr<Printer> sink, PaperSize paper, JobEncoding encoding, std::string modulePath)
     : sink_(std::move(sink)), paper_(std::move(paper)), encoding_(encoding), modulePath_(std::move(modulePath)) {}
 
 std::string PdfPrinter::findPdfModule() { return findModulePath(kPdfModuleFile); }
 
-void PdfPrinter::loadModule() {
-  if (render_) return;
-  std::string whyNot;
-  std::unique_ptr<SharedLibrary> module = SharedLibrary::open(modulePath_, whyNot);
-  if (!module) throw ProgramError(ErrorKind::DeviceUnavailable, "no PDF module: " + whyNot);
-  auto* render = reinterpret_cast<LyraPdfRender>(module->symbol(kPdfRenderSymbol));
-  if (!render) throw ProgramError(ErrorKind::DeviceUnavailable, "the PDF module has no entry");
-  module_ = std::move(module);
-  render_ = render;
+// The module itself is loaded by the drawing's own process; here it is only
+// looked for, so that a job without one fails before it starts.
+void PdfPrinter::requireModule() const {
+  if (modulePath_.empty() || ::access(modulePath_.c_str(), R_OK) != 0)
+    throw ProgramError(ErrorKind::DeviceUnavailable, "no PDF module at '" + modulePath_ + "'");
 }
 
 void PdfPrinter::beginJob(const std::string& title) {
   abandonJob();
   // Before the sink's job opens, so that a missing module leaves nothing
   // behind.
-  loadModule();
+  requireModule();
   title_ = jobTextAsUtf8(title, encoding_);
   sink_->beginJob(title_);
   open_ = true;
@@ -84,12 +57,7 @@ std::string PdfPrinter::drawn(const PrintedPages& pages) const {
     }
   }
   const LyraPdfJob job{sheets.data(), sheets.size(), paper_.widthPoints, paper_.heightPoints, title_.c_str()};
-  PdfBytes out;
-  char whyNot[256] = {};
-  const int kind = render_(&job, appendPdf, &out, whyNot, sizeof whyNot);
-  if (out.outOfMemory) throw ProgramError(ErrorKind::OutOfMemory, "no memory for the PDF");
-  if (kind != 0) throw ProgramError(kindOfModuleFailure(kind), whyNot);
-  return std::move(out.pdf);
+  return drawPdfApart(modulePath_, job);
 }
 
 void PdfPrinter::endJob() {

@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/SharedLibrary.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PdfModule.h"
 #include "platform/printer/Printer.h"
@@ -15,8 +14,9 @@ namespace lyra {
 // and the PDF handed to `sink` (a spooler queue, a file) as one job. The
 // sink's job is opened with this one, so a missing destination fails
 // before anything is sent; a job stopped half way hands over nothing.
-// The drawing is done by the PDF module, loaded from `modulePath` at the
-// first job: without a module that loads, no job opens (kind 68).
+// The drawing is done by the PDF module at `modulePath`, in a process of
+// its own for each job (see PdfDrawing.h): without a module, no job opens
+// (kind 68); one that will not load fails the job with kind 68.
 class PdfPrinter : public Printer {
  public:
   PdfPrinter(std::unique_ptr<Printer> sink, PaperSize paper, JobEncoding encoding = JobEncoding::Cp437,
@@ -37,11 +37,9 @@ class PdfPrinter : public Printer {
   std::string job_;
   bool open_ = false;
   std::string modulePath_;
-  std::unique_ptr<SharedLibrary> module_;  // loaded at the first job, kept for the next
-  LyraPdfRender render_ = nullptr;
 
   static std::string findPdfModule();
-  void loadModule();
+  void requireModule() const;
   std::string drawn(const PrintedPages& pages) const;
 };
 
