@@ -80,6 +80,7 @@ class Console {
 
  private:
   void putChar(char32_t ch);
+  void putCell(Cell cell);
   template <typename Text>
   void printCharacters(const Text& text);
   template <typename Text>

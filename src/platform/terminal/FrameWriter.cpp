@@ -14,6 +14,9 @@ static_assert(sizeof(Cell) == 4);
 
 namespace {
 
+// Room for a frame of a few changes, so that it is not grown byte by byte.
+constexpr std::size_t kTypicalFrameBytes = 128;
+
 // PC colour numbers (blue before red) to the terminal's colour order.
 constexpr int kTerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -380,6 +383,7 @@ void FrameWriter::writeStretch(std::string& out, Pen& pen, const ScreenCells& ce
 std::string FrameWriter::renderStretches(Pen& pen, const ScreenCells& cells, std::vector<Stretch> left,
                                          bool cheapestOrder, std::size_t limit) const {
   std::string out;
+  out.reserve(kTypicalFrameBytes);
   if (!cheapestOrder || left.size() > kMaxOrderedStretches) {
     for (const Stretch& stretch : left) {
       writeStretch(out, pen, cells, stretch);
