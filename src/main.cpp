@@ -10,12 +10,13 @@
 #include <variant>
 #include <vector>
 
+#include "app/ProgramRun.h"
+#include "app/SettingsFileLoader.h"
 #include "core/CommandLine.h"
-#include "core/Program.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/ProgramLocation.h"
+#include "files/PoemFile.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/files/ProgramLocation.h"
 #include "platform/printer/PrinterChoice.h"
-#include "platform/SettingsFileLoader.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
 
@@ -66,7 +67,9 @@ int main(int argc, char** argv) {
   program.start = startSettings.values;
   // A hang-up or a termination keeps the poem before the run ends.
   console->setEndHandler([&program](int signal) {
-    lyra::saveWorkFileOnHangup(program, lyra::hangupFallbackDirs());
+    lyra::saveWorkFileOnHangup(
+        program.poem, program.files, [&program](const std::string& name) { lyra::writePoemFile(program, name); },
+        lyra::hangupFallbackDirs());
     throw lyra::ProgramStop{128 + signal};
   });
   return lyra::runProgram(program);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ErrorKind.h"
 #include "console/OptionPanel.h"
 #include "core/Program.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 
@@ -88,7 +88,7 @@ void showPlainScreen(Console& c, const ErrorText& text) {
 
 void showPrinterFaultScreen(Program& program) {
   Console& c = program.console;
-  openPanel(program, 5, 15, 18, 60);
+  openPanel(program.console, program.settings, 5, 15, 18, 60);
   c.printAt(8, 26, "***** ERROR *****");
   c.printAt(10, 26, "Printer NOT responding");
   c.printAt(12, 26, "Turn printer on, Add paper, etc.");

@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/AsciiCase.h"
-#include "options/PrintStyles.h"
-#include "options/SettingBounds.h"
+#include "console/AsciiCase.h"
+#include "state/PrintStyles.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 

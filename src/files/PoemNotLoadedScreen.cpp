@@ -73,7 +73,7 @@ void explainTooLarge(Console& c, const std::string& fileName, const PoemFileProb
 void showPoemNotLoadedScreen(Program& program, const std::string& name, const PoemFileProblem& problem) {
   using Reason = PoemFileProblem::Reason;
   Console& c = program.console;
-  openPanel(program, 5, 5, 20, 75);
+  openPanel(program.console, program.settings, 5, 5, 20, 75);
   c.printAt(7, 27, "***** POEM NOT LOADED *****");
   const std::string fileName = name + ".POM";
   switch (problem.reason) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/MappedFile.h"
+#include "platform/files/MappedFile.h"
 
 namespace lyra::metre {
 

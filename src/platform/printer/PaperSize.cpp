@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <new>
 
-#include "core/ErrorKind.h"
-#include "platform/Descriptor.h"
+#include "state/ErrorKind.h"
+#include "platform/files/Descriptor.h"
 #include "platform/SharedLibrary.h"
 
 namespace lyra {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/ErrorKind.h"
-#include "platform/ProgramLocation.h"
+#include "state/ErrorKind.h"
+#include "platform/files/ProgramLocation.h"
 #include "platform/printer/PdfDrawing.h"
 #include "platform/printer/PdfLayout.h"
 

@@ -4,8 +4,7 @@
 
 #include <cstdlib>
 
-#include "core/Program.h"
-#include "files/PoemFile.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 
@@ -13,16 +12,16 @@ namespace {
 
 constexpr const char* kWorkFile = "WORKFILE";
 
-bool poemHasText(const Program& program) {
-  for (int k = 1; k <= program.poem.lineCount; ++k) {
-    if (program.poem.lineAt(k).find_first_not_of(U' ') != PoemLine::npos) return true;
+bool poemHasText(const PoemBuffer& poem) {
+  for (int k = 1; k <= poem.lineCount; ++k) {
+    if (poem.lineAt(k).find_first_not_of(U' ') != PoemLine::npos) return true;
   }
   return false;
 }
 
-bool tryWrite(Program& program, const std::string& name) {
+bool tryWrite(const WorkFileWriter& writeWorkFile, const std::string& name) {
   try {
-    writePoemFile(program, name);
+    writeWorkFile(name);
     return true;
   } catch (const ProgramError&) {
     return false;
@@ -33,16 +32,18 @@ bool tryWrite(Program& program, const std::string& name) {
 
 }  // namespace
 
-std::string saveWorkFileOnHangup(Program& program, const std::vector<std::string>& fallbackDirs) {
-  if (!poemHasText(program)) return {};
-  if (tryWrite(program, kWorkFile)) return std::string(kWorkFile) + ".POM";
+std::string saveWorkFileOnHangup(const PoemBuffer& poem, const FileSystem& files,
+                                 const WorkFileWriter& writeWorkFile,
+                                 const std::vector<std::string>& fallbackDirs) {
+  if (!poemHasText(poem)) return {};
+  if (tryWrite(writeWorkFile, kWorkFile)) return std::string(kWorkFile) + ".POM";
   // Poem files are only ever written by bare name in the current
   // directory, so each fallback is made the current directory in turn. The
   // program ends right after this, so where it is left does not matter.
   for (const std::string& dir : fallbackDirs) {
     if (dir.empty() || ::chdir(dir.c_str()) != 0) continue;
-    if (!tryWrite(program, kWorkFile)) continue;
-    return program.files.withTrailingSeparator(dir) + kWorkFile + ".POM";
+    if (!tryWrite(writeWorkFile, kWorkFile)) continue;
+    return files.withTrailingSeparator(dir) + kWorkFile + ".POM";
   }
   return {};
 }

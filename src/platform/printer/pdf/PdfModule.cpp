@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "platform/printer/pdf/PdfRenderer.h"
 
 namespace lyra {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/ErrorKind.h"
-#include "print/JobInterpreter.h"  // kPrintedColumns
+#include "platform/printer/JobInterpreter.h"  // kPrintedColumns
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/printer/PageModel.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PdfLayout.h"
-#include "print/PageModel.h"
 
 namespace lyra {
 
