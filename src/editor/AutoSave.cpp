@@ -1,5 +1,7 @@
 #include "editor/AutoSave.h"
 
+#include <algorithm>
+
 #include "core/Program.h"
 #include "core/WritingBox.h"
 #include "files/PoemFile.h"
@@ -33,8 +35,12 @@ void saveWorkFile(Program& program) {
 
 }  // namespace
 
-void countTypedCharacter(Program& program) {
-  ++program.typedCount;
+void countTypedCharacter(Program& program) { countTypedCharacters(program, 1); }
+
+void countTypedCharacters(Program& program, int count) {
+  if (count <= 0) return;
+  // A paste of millions of characters must not run the count past its range.
+  program.typedCount += std::min(count, 1 << 20);
   // Reached or passed: a count lowered in Options below the characters
   // already typed takes effect at once.
   if (program.typedCount < program.settings.autoSaveCount) return;
