@@ -18,10 +18,14 @@ namespace lyra {
 
 namespace {
 
-// What the child sends back: its outcome, then the PDF (outcome 0) or why
-// it failed.
+// What the child sends back: its outcome and the length of what follows,
+// the PDF (outcome 0) or why it failed. With the length the answer tells by
+// itself whether it came whole, even where the child's exit status cannot
+// be had (a program started with SIGCHLD ignored has its children reaped
+// for it).
 struct Outcome {
   std::int32_t kind = 0;
+  std::uint64_t length = 0;
 };
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -70,6 +74,7 @@ void appendToString(void* closure, const char* bytes, std::size_t length) {
   } catch (...) {
     ::_exit(kindNumber(ErrorKind::OutOfMemory));
   }
+  outcome.length = body.size();
   const bool sent = writeAll(out, reinterpret_cast<const char*>(&outcome), sizeof outcome) &&
                     writeAll(out, body.data(), body.size());
   ::_exit(sent ? 0 : 1);
@@ -118,15 +123,17 @@ std::string drawPdfApart(const std::string& modulePath, const LyraPdfJob& job) {
   }  // the parent's write end closes here, so that the read ends with the child
   bytes = readToEnd(fromChild.get());
   const int status = waitFor(child);
-  const bool finished = status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (!finished) {
+  Outcome outcome;
+  bool whole = bytes.size() >= sizeof outcome;
+  if (whole) {
+    std::memcpy(&outcome, bytes.data(), sizeof outcome);
+    whole = bytes.size() - sizeof outcome == outcome.length;
+  }
+  if (!whole) {
     if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == kindNumber(ErrorKind::OutOfMemory))
       throw ProgramError(ErrorKind::OutOfMemory, "no memory to draw the PDF");
     throw ProgramError(ErrorKind::DeviceFault, "the PDF drawing stopped");
   }
-  if (bytes.size() < sizeof(Outcome)) throw ProgramError(ErrorKind::DeviceFault, "no PDF came back");
-  Outcome outcome;
-  std::memcpy(&outcome, bytes.data(), sizeof outcome);
   bytes.erase(0, sizeof outcome);
   if (outcome.kind != 0) throw ProgramError(kindOfChildFailure(outcome.kind), bytes);
   return bytes;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -64,6 +66,23 @@ TEST(PdfModule, APrintLeavesNoPdfLibraryInTheEditor) {
   const std::string maps = fileText("/proc/self/maps");
   for (const std::string& library : kPdfLibraries)
     EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped after printing";
+}
+
+// A program started with SIGCHLD ignored has its children reaped by the
+// system, so the drawing's exit status is never seen: the PDF still
+// comes, told whole by its own length.
+TEST(PdfModule, ThePdfComesWholeWhenTheSystemReapsTheDrawing) {
+  test::TempDir out;
+  struct sigaction ignore {}, before {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGCHLD, &ignore, &before);
+  PdfPrinter printer(std::make_unique<DocumentFilePrinter>((out.path() / "poem.pdf").string()), a4Paper(),
+                     JobEncoding::Utf8);
+  printer.beginJob("POEM");
+  printer.send("Roses are red\r\n");
+  EXPECT_NO_THROW(printer.endJob());
+  ::sigaction(SIGCHLD, &before, nullptr);
+  EXPECT_EQ(out.read("poem.pdf").substr(0, 5), "%PDF-");
 }
 
 // Without a module that loads, printing to a PDF file shows the printer's
