@@ -47,8 +47,13 @@ wait "$tracer"
 # The summary's lines: % time, seconds, usecs/call, calls, [errors,] name.
 calls_of() { awk -v name="$1" '$NF == name { print $4 }' "$counts"; }
 total=$(awk '$NF == "total" { print $4 }' "$counts")
-restarted=$(calls_of restart_syscall)
-total=$((total - ${restarted:-0}))  # the wait strace came in on
+# Left out: the wait strace came in on, and the memory allocator's own
+# calls, which come when it needs more room, not with each key (a
+# sanitizer's allocator makes some).
+for name in restart_syscall mmap munmap brk madvise mprotect; do
+  n=$(calls_of "$name")
+  total=$((total - ${n:-0}))
+done
 echo "system calls for $keys keys: $total"
 cat "$counts"
 ((total <= 3 * keys)) || e2e_fail "$total system calls for $keys keys, more than three a key"
