@@ -85,7 +85,9 @@ std::string usageText() {
          "Shift-Up/Down (or Ctrl-K, then Up/Down) mark lines, Ctrl-X, Ctrl-C and\n"
          "Ctrl-V cut, copy and paste them; Ctrl-F finds, Ctrl-G and Ctrl-P find\n"
          "the next and previous match, Ctrl-R replaces; Ctrl-J joins the next\n"
-         "line to this one, Ctrl-B breaks a line at the cursor.\n"
+         "line to this one, Ctrl-B breaks a line at the cursor. Right of the box\n"
+         "each line shows its syllables and rhyme letter (set verse-margin off to\n"
+         "hide them); Ctrl-W counts the lines, words and syllables.\n"
          "Settings file: $XDG_CONFIG_HOME/lyraform/lyraformrc (~/.config/lyraform/lyraformrc).\n"
          "The manual page lyraform(1) describes the keys, the menu and the settings file.\n";
 }

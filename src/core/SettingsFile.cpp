@@ -39,7 +39,7 @@ constexpr std::array<NumberSetting, 10> kNumberSettings{{
     {"max-lines", &Settings::maxLines, kFewestLines, kTooManyLines - 1},
 }};
 
-constexpr std::array<std::string_view, 3> kTextSettings{"print-style", "poem-folder", "printer"};
+constexpr std::array<std::string_view, 4> kTextSettings{"print-style", "poem-folder", "printer", "verse-margin"};
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -153,6 +153,12 @@ class Reader {
       } else {
         fail(line, "poem-folder: " + quoted(value) + " is no absolute path (start it with / or ~/)");
       }
+    } else if (name == "verse-margin") {
+      const std::string answer = upperCasedAscii(value);
+      if (answer == "ON" || answer == "OFF")
+        content_.values.settings.verseMargin = answer == "ON";
+      else
+        fail(line, "verse-margin: " + quoted(value) + " is neither on nor off");
     } else {
       content_.printer = value;
     }

@@ -15,6 +15,7 @@
 #include "editor/LineMarks.h"
 #include "editor/MetricFeet.h"
 #include "editor/PasteInsertion.h"
+#include "editor/PoemCounts.h"
 #include "editor/UndoKeys.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
@@ -381,6 +382,9 @@ void actOnKey(Program& program, KeyCode key) {
       return;
     case kKeyF6:
       showScansion(program);
+      return;
+    case kKeyCtrlW:
+      showPoemCounts(program);
       return;
     case kKeyIns:
       k.e.insertMode = !k.e.insertMode;

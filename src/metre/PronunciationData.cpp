@@ -109,6 +109,20 @@ std::optional<WordSounds> PronunciationData::find(std::string_view word) const {
   return std::nullopt;
 }
 
+const PronunciationData* LazyPronunciations::ifPresent(const std::string& programDir) {
+  if (!lookedFor_) {
+    lookedFor_ = true;
+    unusable_ = !readableFileExists(programDir + format::kFileName);
+    if (unusable_) return nullptr;
+    // Marked unusable until it is mapped: should mapping fail, the error
+    // is raised this once only.
+    unusable_ = true;
+    get(programDir);
+    unusable_ = false;
+  }
+  return unusable_ ? nullptr : &get(programDir);
+}
+
 const PronunciationData& LazyPronunciations::get(const std::string& programDir) {
   if (!data_) {
     auto file = std::make_unique<MappedFile>(programDir + format::kFileName);

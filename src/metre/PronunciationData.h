@@ -52,22 +52,32 @@ class PronunciationData {
   std::size_t offsetsPos_ = 0, patternsPos_ = 0, rhymesPos_ = 0;
 };
 
-// The data, mapped from the program's data folder the first time F6 or F7
-// asks for it, so that start-up neither reads it nor holds its memory; let
-// go when the screen that asked closes (a scan of a long stanza touches
-// most of its two megabytes), and mapped again at the next ask.
+// The data, mapped from the program's data folder the first time F6, F7 or
+// the verse margin asks for it, so that start-up neither reads it nor holds
+// its memory; let go when F6 or F7 is done with it and the verse margin is
+// off (a scan of a long stanza touches most of its two megabytes), and
+// mapped again at the next ask.
 class LazyPronunciations {
  public:
   const PronunciationData& get(const std::string& programDir);
   bool loaded() const { return data_ != nullptr; }
+  // The data for what shows it unasked (the verse margin): nothing when
+  // the file is not there, looked for once; a damaged file raises its
+  // error once, and then gives nothing too.
+  const PronunciationData* ifPresent(const std::string& programDir);
+  // Lets the data go (the screen that alone needed it has closed); the
+  // next ask maps it again.
   void release() {
     data_.reset();
     file_.reset();
+    lookedFor_ = false;
   }
 
  private:
   std::unique_ptr<MappedFile> file_;
   std::unique_ptr<PronunciationData> data_;
+  bool lookedFor_ = false;
+  bool unusable_ = false;
 };
 
 }  // namespace lyra::metre

@@ -72,7 +72,9 @@ void findRhymesOfWordAtCursor(Program& program) {
   std::optional<metre::WordRhyme> rhyme;
   if (const std::string form = lookupFormOf(word); !form.empty()) {
     rhyme = rhymeOf(program.pronunciations.get(program.settings.programDir), form);
-    program.pronunciations.release();  // one word looked up: the finder needs no more
+    // One word looked up: the finder needs no more, and unless the verse
+    // margin reads the data, nothing does.
+    if (!program.settings.verseMargin) program.pronunciations.release();
   }
   if (!rhyme) {
     sayUnknown(program, word);

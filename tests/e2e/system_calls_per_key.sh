@@ -12,6 +12,13 @@ e2e_launch_from_shell
 e2e_pass_start_screen
 pid=$(e2e_program_pid) || e2e_fail "the program's process not found"
 
+# A first character and its erasing, before counting: what the first text
+# loads once (the verse margin maps the pronunciation data) is no key's.
+e2e_type "w"
+e2e_wait_for_row 1 "Row 1 Col 2" || e2e_fail "the first character not taken"
+e2e_keys BSpace
+e2e_wait_for_row 1 "Row 1 Col 1" || e2e_fail "Backspace not taken"
+
 counts="$E2E_DIR/counts"
 strace -f -c -p "$pid" -o "$counts" 2>"$E2E_DIR/strace.log" &
 tracer=$!

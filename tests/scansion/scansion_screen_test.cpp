@@ -68,7 +68,7 @@ TEST(ScansionScreen, ShowsTheStanzaAtTheCursorWithMarksFeetAndMetre) {
   // Line 1: its text on row 5 from column 3, its marks above it; the
   // longest line (45 characters) puts the metre at column 50.
   EXPECT_EQ(c.text(5, 3, 39), kSonnetQuatrain[0]);
-  EXPECT_EQ(c.text(4, 3, 39), "  x   `| x  /  |  x   `|x  / |x     /  ");
+  EXPECT_EQ(c.text(4, 3, 39), "  x   `| x  /  |  x   x|x  / |x     /  ");
   EXPECT_EQ(c.text(4, 50, 20), "10 iambic pentameter");
   EXPECT_EQ(c.text(11, 3, 45), kSonnetQuatrain[3]);
   EXPECT_EQ(c.text(10, 50, 20), "10 iambic pentameter");
@@ -96,22 +96,76 @@ TEST(ScansionScreen, EnterKeepsTheFeetAsTheFeetLineEscLeavesIt) {
       EXPECT_EQ(h.console.text(2, 36, 7), "5,5,5,5");
     }
     EXPECT_EQ(h.line(2), kSonnetQuatrain[1]) << "the poem is never changed";
-    EXPECT_FALSE(h.program->pronunciations.loaded()) << "the data is let go with the screen";
+  }
+}
+
+// Done with, the data is let go unless the verse margin goes on reading it.
+TEST(ScansionScreen, ThePronunciationsGoWhenNothingElseReadsThem) {
+  for (const bool margin : {false, true}) {
+    for (const int aid : {kF6, kF7}) {
+      ProgramHarness h;
+      useShippedData(h);
+      h.settings().verseMargin = margin;
+      h.setPoem({"Rough winds do shake the darling buds of May,"});
+      placeCursor(h, 1, 45);
+      h.console.extended(aid);
+      if (aid == kF6) h.console.key(kEsc);
+      else h.console.key('n');
+      h.resume();
+      EXPECT_TRUE(onWritingScreen(h)) << h.screen();
+      EXPECT_EQ(h.program->pronunciations.loaded(), margin) << (aid == kF6 ? "F6" : "F7") << " margin " << margin;
+    }
   }
 }
 
 TEST(ScansionScreen, GuessedWordsAreNamedAndTheirMarksStandOut) {
   ProgramHarness h;
   useShippedData(h);
-  h.setPoem({"The vrallick sang to Zorbanay"});
+  h.setPoemText({U"The vrallick sang to Zorbanay, z\u00E9phyrine, florbix"});
   h.console.extended(kF6);
   h.resume();
   const VirtualConsole& c = h.console;
-  EXPECT_EQ(c.text(21, 3, 46), "Guessed from their letters: vrallick, Zorbanay");
+  EXPECT_EQ(c.utf8Text(21, 3, 66), "Guessed from their letters: vrallick, Zorbanay, z\xC3\xA9phyrine, florbix")
+      << "accented letters as they stand";
   EXPECT_EQ(c.attr(21, 3), 0x1E);
   // The mark over the a of vrallick, and the one over the e of The.
   EXPECT_EQ(c.attr(4, 3 + 6), 0x1E) << h.screen();
   EXPECT_EQ(c.attr(4, 3 + 2), 0x1F);
+}
+
+// A line too long for its count and metre beside it (the widest box holds
+// 74 characters) is shown whole, with them on the row under it; the lines
+// that leave room keep them beside.
+TEST(ScansionScreen, LongLinesWholeWithTheirMetreUnderThem) {
+  ProgramHarness h;
+  useShippedData(h);
+  h.settings().screenWidth = 74;
+  computeBoxColumns(h.settings().screenWidth, h.program->window);
+  const std::string longLine = "This is the forest primeval. The murmuring pines and the hemlocks, bearded";
+  ASSERT_EQ(longLine.size(), 74u);
+  h.setPoem({"The curfew tolls the knell of parting day,", longLine, "And leaves the world to darkness and to me."});
+  h.console.extended(kF6);
+  h.resume();
+  const VirtualConsole& c = h.console;
+  EXPECT_EQ(c.text(5, 3, 42), "The curfew tolls the knell of parting day,") << h.screen();
+  EXPECT_EQ(c.text(4, 48, 2), "10");
+  EXPECT_EQ(c.text(7, 3, 74), longLine);
+  EXPECT_EQ(c.text(8, 3, 6), "   19 ");
+  EXPECT_EQ(c.text(10, 3, 43), "And leaves the world to darkness and to me.");
+  EXPECT_EQ(c.text(9, 48, 2), "10") << "the line after keeps its count beside it";
+
+  // Eight long lines leave no row to spare: the count stands at the end
+  // of each marks row.
+  ProgramHarness full;
+  useShippedData(full);
+  full.settings().screenWidth = 74;
+  computeBoxColumns(full.settings().screenWidth, full.program->window);
+  full.setPoem(std::vector<std::string>(8, longLine.substr(0, 70)));
+  full.console.extended(kF6);
+  full.resume();
+  EXPECT_EQ(full.console.text(5, 3, 70), longLine.substr(0, 70)) << full.screen();
+  EXPECT_EQ(full.console.text(18, 78, 2), "18");
+  EXPECT_EQ(full.console.text(19, 3, 70), longLine.substr(0, 70));
 }
 
 TEST(ScansionScreen, MissingDataFileShowsTheFileErrorAndKeepsThePoem) {
@@ -180,7 +234,6 @@ TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   h.resume();
   const VirtualConsole& c = h.console;
   EXPECT_EQ(h.program->rhymeQuery.rhymeSound, "A");
-  EXPECT_FALSE(h.program->pronunciations.loaded()) << "the word looked up, the data is let go";
   EXPECT_EQ(h.program->rhymeQuery.rhymeType, "1");
   // The result screen of the finder: the group's header on row 2, its
   // words below, the question under them.
