@@ -21,6 +21,7 @@
 #include "menu/ProgramMenu.h"
 #include "rhyme/RhymeSoundScreen.h"
 #include "rhyme/WordRhymeScreen.h"
+#include "rhyme/WordRhymesPage.h"
 #include "scansion/ScansionScreen.h"
 
 namespace lyra {
@@ -158,7 +159,9 @@ void cursorUp(KeyContext& k) {
 void cursorDown(KeyContext& k) {
   EditorState& e = k.e;
   const int n = k.n();
-  if (n >= k.poem.lineCount || n >= k.lineLimit()) return;
+  // Every line of the poem is within reach, also those of a poem longer
+  // than the line limit (one read under a larger max-lines).
+  if (n >= k.poem.lineCount) return;
   if (e.windowRow < k.program.window.visibleRows) {
     ++e.windowRow;
     e.partialRedraw = true;
@@ -364,7 +367,7 @@ void actOnKey(Program& program, KeyCode key) {
       if (key == kKeyF2)
         chooseRhymeSound(program);
       else
-        findRhymesOfWordAtCursor(program);
+        showWordRhymesPage(program);
       // The rhyme finder leaves a cleared screen; the box comes back here.
       c.setColors(s.lineColor, s.backColor);
       c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);

@@ -43,11 +43,20 @@ bool nextSaveChangesToUtf8(const Program& program) {
 
 void keepEncodingOfSave(Program& program) { program.poem.encoding = encodingOfNextSave(program); }
 
-void writePoemFile(Program& program, const std::string& name) {
+namespace {
+
+void writePoemAs(Program& program, const std::string& file) {
   const LinesOfPoem poem(program.poem);
   const PoemEncoding encoding = encodingForWriting(poem.lines(), program.poem.encoding);
-  program.files.writeRecords(name + ".POM", encodePoemFile(poem.lines(), encoding));
+  program.files.writeRecords(file, encodePoemFile(poem.lines(), encoding));
 }
+
+}  // namespace
+
+void writePoemFile(Program& program, const std::string& name) { writePoemAs(program, name + ".POM"); }
+
+void writePoemToItsFile(Program& program) { writePoemAs(program, poemFileOf(program.settings)); }
+
 
 std::size_t textLengthOf(const PoemLine& line) {
   const std::size_t last = line.find_last_not_of(U' ');

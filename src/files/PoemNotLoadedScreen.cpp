@@ -70,12 +70,11 @@ void explainTooLarge(Console& c, const std::string& fileName, const PoemFileProb
 
 }  // namespace
 
-void showPoemNotLoadedScreen(Program& program, const std::string& name, const PoemFileProblem& problem) {
+void showPoemNotLoadedScreen(Program& program, const std::string& fileName, const PoemFileProblem& problem) {
   using Reason = PoemFileProblem::Reason;
   Console& c = program.console;
   openPanel(program.console, program.settings, 5, 5, 20, 75);
   c.printAt(7, 27, "***** POEM NOT LOADED *****");
-  const std::string fileName = name + ".POM";
   switch (problem.reason) {
     case Reason::OverlongRecord: explainOverlongLine(c, fileName, problem.lineNumber); break;
     case Reason::HiddenCharacter: explainHiddenCharacter(c, fileName, problem.lineNumber); break;

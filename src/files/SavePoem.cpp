@@ -33,7 +33,7 @@ bool confirmOverwrite(Program& program) {
   c.printAt(6, 10, "Your current file name is:");
   c.setColors(0, 7);
   c.printAt(6, kCurrentNameCol,
-            pathAndNameInSlot(s.poemDir, s.fileName, program.files.homeDirectory(),
+            pathAndNameInSlot(s.poemDir, shownPoemName(s), program.files.homeDirectory(),
                               kCurrentNameLastCol - kCurrentNameCol + 1));
   c.setColors(kWarningColor, 0);
   c.printAt(8, 27, "**** WARNING ****");
@@ -55,7 +55,8 @@ void askNewName(Program& program) {
   c.setColors(7, 0);
   c.locate(kFieldRow, kPromptCol);
   const std::u32string typed = c.lineInputText("File Name = ", false);
-  if (!typed.empty() && typed.size() <= kLongestName) program.settings.fileName = poemNameOf(typed);
+  // A typed name saves NAME.POM, also for a poem that had a file name of its own.
+  if (!typed.empty() && typed.size() <= kLongestName) namePoem(program.settings, poemNameOf(typed));
 }
 
 }  // namespace
@@ -70,10 +71,10 @@ void savePoem(Program& program) {
   c.setColors(s.textColor, s.backColor);
   const std::u32string saving = U"Saving file as ";
   const int pathWidth = kScreenCols - kSavingCol + 1 - static_cast<int>(saving.size());
-  c.printAt(15, kSavingCol, saving + pathAndNameInSlot(s.poemDir, s.fileName + ".POM",
+  c.printAt(15, kSavingCol, saving + pathAndNameInSlot(s.poemDir, poemFileOf(s),
                                                        program.files.homeDirectory(), pathWidth));
   if (nextSaveChangesToUtf8(program)) c.printAt(kNoticeRow, kSavingCol, kSavedAsUtf8Notice);
-  writePoemFile(program, s.fileName);
+  writePoemToItsFile(program);
   keepEncodingOfSave(program);
   c.pause(kSavingPauseSeconds);  // a key ends it early and stays for the editor
 }

@@ -52,20 +52,21 @@ struct VowelFeatures {
 
 const VowelFeatures* vowelFeatures(std::string_view vowel) {
   static const std::map<std::string, VowelFeatures, std::less<>> kVowels = {
-      {"AA", {0, 2, 0, 0}}, {"AE", {0, 0, 0, 0}}, {"AH", {1, 1, 0, 0}}, {"AO", {1, 2, 1, 0}},
-      {"AW", {0, 1, 1, 1}}, {"AY", {0, 1, 0, 1}}, {"EH", {1, 0, 0, 0}}, {"ER", {1, 1, 0, 1}},
+      {"AA", {0, 2, 0, 0}}, {"AE", {0, 0, 0, 0}}, {"AH", {1, 2, 0, 0}}, {"AO", {1, 2, 1, 0}},
+      {"AW", {0, 1, 1, 1}}, {"AY", {0, 1, 0, 1}}, {"EH", {1, 0, 0, 0}}, {"ER", {1, 1, 0, 0}},
       {"EY", {2, 0, 0, 1}}, {"IH", {2, 0, 0, 0}}, {"IY", {3, 0, 0, 0}}, {"OW", {2, 2, 1, 1}},
       {"OY", {1, 2, 1, 1}}, {"UH", {2, 2, 1, 0}}, {"UW", {3, 2, 1, 0}}};
   const auto found = kVowels.find(vowel);
   return found == kVowels.end() ? nullptr : &found->second;
 }
 
+// The r-coloured vowel of bird is unlike every other by its colour too.
 int vowelDistance(std::string_view a, std::string_view b) {
   const VowelFeatures* x = vowelFeatures(a);
   const VowelFeatures* y = vowelFeatures(b);
   if (!x || !y) return 10;
   return std::abs(x->height - y->height) + std::abs(x->backness - y->backness) +
-         std::abs(x->rounded - y->rounded) + std::abs(x->glide - y->glide);
+         std::abs(x->rounded - y->rounded) + std::abs(x->glide - y->glide) + ((a == "ER") != (b == "ER") ? 1 : 0);
 }
 
 enum Manner { kStop, kFricative, kAffricate, kNasal, kLiquid, kGlide };
@@ -144,7 +145,9 @@ KeyShape shapeOf(const std::vector<std::string_view>& tokens) {
 
 constexpr int kNearest = 50;
 
-int closenessOf(int distance) { return std::max(0, 100 - 10 * distance); }
+// Closeness from the cost of what differs: 10 a unit of consonant cost,
+// 12 a unit of vowel distance (a vowel counts for more in the ear).
+int closenessOf(int distance, int unit) { return std::max(0, 100 - unit * distance); }
 
 }  // namespace
 
@@ -215,14 +218,14 @@ NearRhyme nearRhymeOf(std::string_view keyA, std::string_view keyB) {
   if (sameTail) {
     const bool endsInConsonant = std::any_of(a.begin() + 1, a.end(), [](std::string_view t) { return !isKeyVowel(t); });
     if (!endsInConsonant) return {};
-    const int closeness = closenessOf(vowelDistance(a.front(), b.front()));
+    const int closeness = closenessOf(vowelDistance(a.front(), b.front()), 12);
     return closeness >= kNearest ? NearRhyme{RhymeKind::Consonance, std::min(closeness, 99)} : NearRhyme{};
   }
   const KeyShape x = shapeOf(a), y = shapeOf(b);
   if (x.vowels != y.vowels) return {};
   int distance = 0;
   for (std::size_t i = 0; i < x.consonants.size(); ++i) distance += clusterDistance(x.consonants[i], y.consonants[i]);
-  const int closeness = closenessOf(distance);
+  const int closeness = closenessOf(distance, 10);
   return closeness >= kNearest ? NearRhyme{RhymeKind::Assonance, std::min(closeness, 99)} : NearRhyme{};
 }
 

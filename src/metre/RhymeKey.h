@@ -20,14 +20,22 @@ namespace lyra::metre {
 
 // What the phones alone do not tell about a word.
 struct WordOfReading {
-  // The word has one syllable and the dictionary gives it no stress in
-  // any reading (in, of, to as IH0 N, AH0 V, T AH0): in a line end it is
-  // stressed all the same, so it rhymes as if it were (in, win).
+  // The word's usual reading (the dictionary's first) is one syllable
+  // without stress (in as IH0 N, the as DH AH0): in a line end it is
+  // stressed all the same, so that reading rhymes as if it were (in, win).
+  // It holds for the usual reading only: see laterReading.
   bool unstressedMonosyllable = false;
   // The word is two dictionary words joined (seasick, eyelid, lifeblood):
   // a secondary stress on its second part is a real one.
   bool compound = false;
 };
+
+// What holds for a reading of the word other than its usual one (the
+// weak "the" as DH IY0 is no stressed "thee").
+inline WordOfReading laterReading(WordOfReading word) {
+  word.unstressedMonosyllable = false;
+  return word;
+}
 
 // One rhyme of a reading.
 struct RhymeClass {
@@ -63,7 +71,7 @@ enum class RhymeKind { None, Perfect, Assonance, Consonance };
 struct NearRhyme {
   RhymeKind kind = RhymeKind::None;
   // 100 for a perfect rhyme; for a near rhyme how close the sounds that
-  // differ are, 50..99 (time/mine 90, home/come 70); 0 for none.
+  // differ are, 50..99 (time/mine 80, home/come 64); 0 for none.
   int closeness = 0;
 };
 
@@ -71,8 +79,8 @@ struct NearRhyme {
 // same vowels after it, the consonants after it different but close, each
 // consonant costing by how far apart its place, manner and voice are.
 // Consonance: the same phones after the stressed vowel, with at least one
-// consonant among them, and a vowel close to it in height, backness and
-// rounding. A closeness below 50 is no near rhyme.
+// consonant among them, and a vowel close to it in height, backness,
+// rounding, glide and r-colour. A closeness below 50 is no near rhyme.
 NearRhyme nearRhymeOf(std::string_view keyA, std::string_view keyB);
 
 }  // namespace lyra::metre

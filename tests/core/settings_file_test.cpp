@@ -28,6 +28,13 @@ TEST(SettingsFile, AnEmptyFileKeepsEveryDefault) {
   EXPECT_EQ(s.printStyle, defaults.printStyle);
   EXPECT_TRUE(content.values.poemFolder.empty());
   EXPECT_TRUE(content.printer.empty());
+  EXPECT_FALSE(content.values.rudeWords);
+}
+
+TEST(SettingsFile, RudeWordsAreShownOnlyWhenAskedFor) {
+  EXPECT_TRUE(parseSettingsFile("set rude-words on\n", "rc").values.rudeWords);
+  EXPECT_TRUE(parseSettingsFile("set rude-words ON\n", "rc").values.rudeWords);
+  EXPECT_FALSE(parseSettingsFile("set rude-words on\nset rude-words off\n", "rc").values.rudeWords);
 }
 
 struct NumberCase {
@@ -112,12 +119,20 @@ TEST(SettingsFile, QuotesKeepBlanksAtTheEndsOfAValue) {
 }
 
 // Every way a line can be wrong, each with the text the writer reads.
+TEST(SettingsFile, ScreenPositionIsTheCentreOrTheCorner) {
+  EXPECT_FALSE(parseSettingsFile("", "rc").screenInCorner);
+  EXPECT_TRUE(parseSettingsFile("set screen-position top-left\n", "rc").screenInCorner);
+  EXPECT_TRUE(parseSettingsFile("set screen-position Top-Left\n", "rc").screenInCorner);
+  EXPECT_FALSE(parseSettingsFile("set screen-position top-left\nset screen-position center\n", "rc").screenInCorner);
+}
+
 TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
   const struct {
     const char* line;
     const char* error;
   } cases[] = {
       {"set tab-space 8", "unknown setting 'tab-space'"},
+      {"set rude-words yes", "rude-words: 'yes' is neither on nor off"},
       {"set Tab-Spaces 8", "unknown setting 'Tab-Spaces'"},
       {"tab-spaces 8", "'tab-spaces' is no command: lines are \"set NAME VALUE\" or # comments"},
       {"set", "set needs the name of a setting and its value"},
@@ -146,6 +161,7 @@ TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
       {"set print-style \" BOLD\"", "print-style: ' BOLD' is no print style (STANDARD, BOLDFACE or ITALICS)"},
       {"set poem-folder poems", "poem-folder: 'poems' is no absolute path (start it with / or ~/)"},
       {"set poem-folder ~ann/poems", "poem-folder: '~ann/poems' is no absolute path (start it with / or ~/)"},
+      {"set screen-position middle", "screen-position: 'middle' is no position (centre or top-left)"},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("# first line\n") + c.line + "\n";

@@ -86,6 +86,8 @@ TEST(NearRhyme, KindsAndClosenessOfKeys) {
   EXPECT_GT(nearRhymeOf("AY M", "AY N").closeness, nearRhymeOf("AY M", "AY T").closeness);
   EXPECT_GT(nearRhymeOf("IH L", "IY L").closeness, nearRhymeOf("OW M", "AH M").closeness);
   EXPECT_EQ(nearRhymeOf("AY M", "AY N").closeness, 80);
+  // A vowel beside bird's is further off than a consonant beside m.
+  EXPECT_GT(nearRhymeOf("AY M", "AY N").closeness, nearRhymeOf("AY M", "ER M").closeness);
 }
 
 }  // namespace

@@ -109,8 +109,7 @@ TEST(ScansionScreen, ThePronunciationsGoWhenNothingElseReadsThem) {
       h.setPoem({"Rough winds do shake the darling buds of May,"});
       placeCursor(h, 1, 45);
       h.console.extended(aid);
-      if (aid == kF6) h.console.key(kEsc);
-      else h.console.key('n');
+      h.console.key(kEsc);  // F6's screen, or F7's page of the word's rhymes
       h.resume();
       EXPECT_TRUE(onWritingScreen(h)) << h.screen();
       EXPECT_EQ(h.program->pronunciations.loaded(), margin) << (aid == kF6 ? "F6" : "F7") << " margin " << margin;
@@ -225,12 +224,12 @@ TEST(WordRhymes, WordAtOrJustLeftOfTheCursor) {
     EXPECT_EQ(unicode::toUtf8(wordAtColumn(cp437::decode(k.line), k.col)), k.word) << k.line << " @" << k.col;
 }
 
-TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
+TEST(WordRhymes, GOpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   ProgramHarness h;
   useShippedData(h);
   h.setPoem({"Rough winds do shake the darling buds of May,"});
   placeCursor(h, 1, 45);  // on the comma, just after May
-  h.console.extended(kF7);
+  h.console.extended(kF7).key('g');  // from the page of May's rhymes to its group
   h.resume();
   const VirtualConsole& c = h.console;
   EXPECT_EQ(h.program->rhymeQuery.rhymeSound, "A");
@@ -245,7 +244,7 @@ TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   useShippedData(keep);
   keep.setPoem({"Rough winds do shake the darling buds of May,"});
   placeCursor(keep, 1, 45);
-  keep.console.extended(kF7).key('s').type("day way").key(kEnter);
+  keep.console.extended(kF7).key('g').key('s').type("day way").key(kEnter);
   keep.resume();
   EXPECT_EQ(keep.program->aids.rhymeWords, "day way");
   EXPECT_TRUE(onWritingScreen(keep)) << keep.screen();

@@ -53,13 +53,14 @@ void appendCsi(std::string& out, int count, char final) {
   out += final;
 }
 
-std::size_t absoluteMoveBytes(int row, int col) {
+// A move to a cell of the window.
+std::size_t homedMoveBytes(int row, int col) {
   if (row == 1 && col == 1) return 3;
   if (col == 1) return 3 + digits(row);
   return 4 + digits(row) + digits(col);
 }
 
-void appendAbsoluteMove(std::string& out, int row, int col) {
+void appendHomedMove(std::string& out, int row, int col) {
   out += "\x1b[";
   if (row == 1 && col == 1) {
     out += 'H';
@@ -133,6 +134,20 @@ void appendGlyph(std::string& out, char32_t character) {
   unicode::appendUtf8(out, glyphCharacter(character));
 }
 
+void FrameWriter::place(const FramePlacement& placement) {
+  if (placement == placement_) return;
+  placement_ = placement;
+  invalidate();
+}
+
+std::size_t FrameWriter::absoluteMoveBytes(int row, int col) const {
+  return homedMoveBytes(row + placement_.rowOffset, col + placement_.colOffset);
+}
+
+void FrameWriter::appendAbsoluteMove(std::string& out, int row, int col) const {
+  appendHomedMove(out, row + placement_.rowOffset, col + placement_.colOffset);
+}
+
 void FrameWriter::invalidate() {
   valid_ = false;
   pen_.attr.reset();
@@ -165,6 +180,7 @@ bool FrameWriter::rowShown(const Pen& pen, const ScreenCells& cells, int row, in
 std::vector<FrameWriter::Stretch> FrameWriter::changedStretches(const Pen& pen, const ScreenCells& cells) const {
   std::vector<Stretch> stretches;
   for (int row = 1; row <= kScreenRows; ++row) {
+    if (row == placement_.hiddenRow) continue;
     const int from = pen.rowFrom[static_cast<std::size_t>(row - 1)];
     if (from == 0) {
       stretches.push_back({row, 1, kScreenCols});
@@ -276,7 +292,8 @@ FrameWriter::Move FrameWriter::cheapestMove(const Pen& pen, int fromRow, int fro
       if (usable) consider(MoveKind::Rewrite, rewrite);
     }
   }
-  if (fromRow > 0)
+  // A carriage return reaches the frame's first column only at the window's.
+  if (fromRow > 0 && placement_.colOffset == 0)
     consider(MoveKind::CarriageReturn, 1 + verticalMoveBytes(row - fromRow) + horizontalMoveBytes(col - 1));
   return best;
 }
@@ -522,7 +539,9 @@ std::string FrameWriter::bestFrame(const Pen& start, Pen& sent, const ScreenCell
         sent = ordered;
       }
     }
-    if (out.size() > kWorthScrolling) {
+    // The terminal moves its own rows, so only a frame that fills them from
+    // the top may.
+    if (out.size() > kWorthScrolling && placement_.plain()) {
       Pen scrolled = start;
       std::string candidate = scrolledFrame(scrolled);
       if (!candidate.empty() && candidate.size() < out.size()) {
@@ -535,7 +554,7 @@ std::string FrameWriter::bestFrame(const Pen& start, Pen& sent, const ScreenCell
   // Too many stretches to order: the frame in reading order is the only
   // other candidate, and it is written only as far as it could still win.
   Pen scrolled = start;
-  std::string scrolledOut = scrolledFrame(scrolled);
+  std::string scrolledOut = placement_.plain() ? scrolledFrame(scrolled) : std::string();
   const std::size_t limit = scrolledOut.empty() ? SIZE_MAX : std::max(kWorthScrolling, scrolledOut.size());
   sent = start;
   std::string out = renderStretches(sent, cells, stretches, false, limit);
@@ -548,7 +567,8 @@ std::string FrameWriter::bestFrame(const Pen& start, Pen& sent, const ScreenCell
 }
 
 std::string FrameWriter::render(const ScreenCells& cells, const CursorState& cursor) {
-  const int cursorRow = std::clamp(cursor.row, 1, kScreenRows);
+  int cursorRow = std::clamp(cursor.row, 1, kScreenRows);
+  if (cursorRow == placement_.hiddenRow) cursorRow += cursorRow == 1 ? 1 : -1;
   const int cursorCol = std::clamp(cursor.col, 1, kScreenCols);
   auto placeCursor = [&](std::string& out, Pen& pen) {
     if (!cursor.visible) return;
@@ -569,7 +589,9 @@ std::string FrameWriter::render(const ScreenCells& cells, const CursorState& cur
   if (!valid_) {
     out = "\x1b[0m\x1b[H\x1b[2J";
     start.attr.reset();
-    start.row = start.col = 1;
+    // The terminal's cursor is at the window's home: the frame's only when
+    // the frame stands there.
+    start.row = start.col = placement_.plain() ? 1 : 0;
     // The cleared screen is blank in the terminal's own colours, which no
     // attribute names: every cell is drawn.
     start.rowFrom.fill(0);

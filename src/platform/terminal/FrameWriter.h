@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "console/ConsoleDevice.h"
+#include "platform/terminal/FramePlacement.h"
 
 namespace lyra {
 
@@ -34,6 +35,9 @@ class FrameWriter {
   // The terminal's screen is no longer known (new session, resize, resume):
   // the next frame clears it and draws every cell.
   void invalidate();
+  // Where the frame stands in the window from the next frame on; a new
+  // place draws the whole frame there. A left-out row is never written.
+  void place(const FramePlacement& placement);
 
   // The SGR parameters that select an attribute from scratch ("0;37;40").
   std::string attributeCodes(std::uint8_t attr) const;
@@ -105,7 +109,12 @@ class FrameWriter {
   std::string scrollRows(Pen& pen, const ScreenCells& cells) const;
   void setCursorLook(std::string& out, const CursorState& cursor);
 
+  // A move to a cell of the frame, wherever the frame stands in the window.
+  std::size_t absoluteMoveBytes(int row, int col) const;
+  void appendAbsoluteMove(std::string& out, int row, int col) const;
+
   bool linuxConsole_;
+  FramePlacement placement_;
   bool valid_ = false;
   ScreenCells sent_{};  // what the terminal shows, as far as the writer knows it
   Pen pen_;             // where the last frame left the terminal's cursor and colours
