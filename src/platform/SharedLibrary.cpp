@@ -5,12 +5,15 @@
 namespace lyra {
 
 std::unique_ptr<SharedLibrary> SharedLibrary::open(const std::string& path, std::string& whyNot) {
-  // RTLD_LOCAL keeps the module's libraries out of the program's own
-  // symbol lookups.
+  if (path.empty()) {
+    whyNot = "the module is not installed";
+    return nullptr;
+  }
+  // RTLD_LOCAL: a module's own libraries stay out of the program's way.
   void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
-    const char* reason = ::dlerror();
-    whyNot = reason ? reason : "cannot load " + path;
+    const char* error = ::dlerror();
+    whyNot = error ? error : "the module cannot be loaded";
     return nullptr;
   }
   return std::unique_ptr<SharedLibrary>(new SharedLibrary(handle));

@@ -1,6 +1,6 @@
 #pragma once
-// Code the program loads only when a feature is first used, so that its
-// libraries cost nothing at start-up or at rest.
+// Code that only one feature needs lives in a module of its own, loaded
+// when that feature is first used, so that the program starts without it.
 
 #include <memory>
 #include <string>
@@ -13,10 +13,9 @@ class SharedLibrary {
   // Opens the module; nullptr with the reason in whyNot when it cannot be loaded.
   static std::unique_ptr<SharedLibrary> open(const std::string& path, std::string& whyNot);
   ~SharedLibrary();                        // dlclose
-  void* symbol(const char* name) const;    // nullptr when missing
-
   SharedLibrary(const SharedLibrary&) = delete;
   SharedLibrary& operator=(const SharedLibrary&) = delete;
+  void* symbol(const char* name) const;    // nullptr when missing
 
  private:
   explicit SharedLibrary(void* handle) : handle_(handle) {}
