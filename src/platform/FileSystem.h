@@ -67,6 +67,10 @@ class FileSystem {
   // one is wholly on disk: after any failure it is exactly as it was.
   virtual void writeRecords(const std::string& name, const std::vector<std::string>& records) = 0;
   virtual void removeFile(const std::string& name) = 0;
+  // The name on disk of the file `name` in the current directory, found
+  // without regard to case; empty when there is none, when that entry is a
+  // folder, or when the name is no plain file name.
+  virtual std::string existingFileName(const std::string& name) = 0;
   // Removes from the current directory what saves of processes that have
   // gone left behind (see TempFiles.h). Never fails.
   virtual void removeStaleTempFiles() {}

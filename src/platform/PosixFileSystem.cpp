@@ -182,6 +182,13 @@ void PosixFileSystem::removeFile(const std::string& name) {
   if (::unlink(target.c_str()) != 0) raiseSystemError(errno);
 }
 
+std::string PosixFileSystem::existingFileName(const std::string& name) {
+  if (!isPlainFileName(name)) return {};
+  const std::vector<std::string> spellings = spellingsOf(".", name);
+  if (spellings.empty() || isDirectoryPath(spellings.front())) return {};
+  return spellings.front();
+}
+
 std::vector<DirectoryEntry> PosixFileSystem::list(const std::string& pattern) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
   if (!dir) raiseSystemError(errno, PathRole::Directory);

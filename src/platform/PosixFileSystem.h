@@ -21,6 +21,7 @@ class PosixFileSystem : public FileSystem {
   std::vector<std::string> readDataFile(const std::string& path, const RecordLimits& limits) override;
   void writeRecords(const std::string& name, const std::vector<std::string>& records) override;
   void removeFile(const std::string& name) override;
+  std::string existingFileName(const std::string& name) override;
   void removeStaleTempFiles() override;
   std::string homeDirectory() const override { return homeDirectory_; }
   std::vector<DirectoryEntry> list(const std::string& pattern) override;
