@@ -94,17 +94,35 @@ TEST(IntegrationRecovery, AfterTheErrorScreenThePoemIsBackOnLineOne) {
   }
 }
 
-TEST(IntegrationRecovery, AFailedAutoSaveKeepsThePoemAndTypingGoesOn) {
+// The one failure that comes while the writer types: the character that
+// set off the save is in the poem, the cursor and the window are where they
+// were, keys of the first half second do not dismiss the screen, and the
+// next save comes after the usual count.
+TEST(IntegrationRecovery, AFailedAutoSaveCostsNoKeystrokeAndMovesNothing) {
   ProgramHarness h;
   FailingWrites fullDisk([] { throw ProgramError(ErrorKind::DiskFull); });
   CapturePrinter printer;
   test::rebuildProgram(h, fullDisk, printer);
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 30; ++k) lines.push_back("line " + std::to_string(k));
+  h.setPoem(lines);
   h.settings().autoSaveCount = 3;
-  h.console.type("abc").wait(100).key(' ').wait(100).type("d");
+  for (int k = 0; k < 20; ++k) h.console.keyCode(kKeyDown);
+  h.console.keyCode(kKeyRight).keyCode(kKeyRight);
+  const int line = 21;
+  // c sets off the save that fails; x and y come in its first half second.
+  h.console.type("abc").wait(100).type("xy").wait(500).key(' ').wait(100).type("d");
+  // Two more characters reach the count again: that save works.
+  h.console.wait(100).type("ef");
   h.resume();
-  EXPECT_TRUE(writingScreenShown(h));
-  EXPECT_EQ(h.line(1).substr(0, 4), "dab ");  // c set off the failed save and was never placed
-  EXPECT_FALSE(h.poemDir.exists("WORKFILE.POM"));
+  EXPECT_TRUE(writingScreenShown(h)) << h.screen();
+  EXPECT_EQ(h.line(line).substr(0, 14), "liabcdefne 21 ");
+  EXPECT_EQ(h.editor().currentLine(), line);
+  EXPECT_EQ(h.editor().cursorCol, 9);
+  EXPECT_GT(h.editor().topOffset, 0);
+  const int row = h.program->window.boxTop + h.editor().windowRow;
+  EXPECT_EQ(h.console.text(row, h.program->window.textLeft, 13), "liabcdefne 21") << h.screen();
+  EXPECT_NE(h.poemDir.read("WORKFILE.POM").find("\r\nliabcdene 21"), std::string::npos);
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ struct ErrorText {
 constexpr const char* kPrompt = "Press any key to continue";
 constexpr const char* kIndentedPrompt = " Press any key to continue";
 constexpr int kPromptRow = 23;
+// A failure that comes while the writer types (the automatic save) shows
+// its screen under fingers still typing: the keys of this first moment were
+// meant for the poem, so they are let go and the screen stays until a key
+// pressed once it could be seen.
+constexpr int kTypedBlindMs = 500;
 
 std::vector<std::string> fileNameRules(const std::string& firstLine) {
   return {firstLine,
@@ -77,12 +82,19 @@ const ErrorText* knownError(int kind) {
   return nullptr;
 }
 
-void showPlainScreen(Console& c, const ErrorText& text) {
+void dropKeysTypedBlind(Console& c) {
+  ConsoleDevice& device = c.device();
+  device.sleepFor(kTypedBlindMs);
+  while (device.keyPending()) device.takeKey();
+}
+
+void showPlainScreen(Console& c, const ErrorText& text, bool whileTyping) {
   c.clearScreen();
   c.printAt(1, 1, text.title);
   int row = text.startRow;
   for (const std::string& line : text.lines) c.printAt(row++, 1, line);
   c.printAt(kPromptRow, 1, text.prompt);
+  if (whileTyping) dropKeysTypedBlind(c);
   c.waitKey();
 }
 
@@ -124,7 +136,7 @@ void showErrorScreen(Program& program, int kind) {
     return;
   }
   if (const ErrorText* text = knownError(kind)) {
-    showPlainScreen(program.console, *text);
+    showPlainScreen(program.console, *text, program.interruptedTyping.has_value());
     return;
   }
   showUnanticipatedScreen(program.console);

@@ -3,6 +3,7 @@
 // it to every screen. Nothing of the program lives in globals, so a test can
 // run a whole program on a virtual console.
 
+#include <optional>
 #include <string>
 
 #include "console/Console.h"
@@ -11,6 +12,7 @@
 #include "core/StartValues.h"
 #include "editor/EditWindow.h"
 #include "editor/EditorState.h"
+#include "editor/InterruptedTyping.h"
 #include "editor/PoemBuffer.h"
 #include "editor/RhymeAids.h"
 #include "metre/PronunciationData.h"
@@ -45,6 +47,9 @@ struct Program {
   RhymeAids aids;
   RhymeQuery rhymeQuery;
   int typedCount = 0;  // typed characters since the last automatic save
+  // Set while an automatic save writes: if it fails, the writing screen
+  // takes up from here after the error screen.
+  std::optional<InterruptedTyping> interruptedTyping;
   // Read the first time F6 or F7 needs it, never at start-up.
   metre::LazyPronunciations pronunciations;
 };

@@ -33,13 +33,15 @@ void saveWorkFile(Program& program) {
 
 }  // namespace
 
-void countTypedCharacter(Program& program) {
+void countTypedCharacter(Program& program, KeyCode typed) {
   ++program.typedCount;
   // Reached or passed: a count lowered in Options below the characters
   // already typed takes effect at once.
   if (program.typedCount < program.settings.autoSaveCount) return;
   CountReset reset(program.typedCount);
+  program.interruptedTyping = InterruptedTyping{program.editor, typed};
   saveWorkFile(program);
+  program.interruptedTyping.reset();
 }
 
 }  // namespace lyra

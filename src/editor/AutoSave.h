@@ -1,11 +1,16 @@
 #pragma once
 
+#include "console/KeyCodes.h"
+
 namespace lyra {
 
 struct Program;
 
-// Counts one typed character for the automatic save and, when the count is
-// reached, writes the poem to WORKFILE.POM behind a short notice.
-void countTypedCharacter(Program& program);
+// Counts one typed character (the key `typed`, not yet placed) for the
+// automatic save and, when the count is reached, writes the poem to
+// WORKFILE.POM behind a short notice. Should the write fail, the key and
+// the writer's place are kept in program.interruptedTyping for the writing
+// screen to take up after the error screen.
+void countTypedCharacter(Program& program, KeyCode typed);
 
 }  // namespace lyra

@@ -272,6 +272,13 @@ void combineWithPreviousCharacter(KeyContext& k, char32_t mark) {
   k.reprint(false);
 }
 
+void placeCharacter(KeyContext& k, char32_t typed) {
+  if (k.e.insertMode)
+    insertCharacter(k, typed);
+  else
+    strikeOverCharacter(k, typed);
+}
+
 void typeCharacter(KeyContext& k, KeyCode key) {
   Program& program = k.program;
   const char32_t typed = typedCharacterOf(key);
@@ -283,18 +290,25 @@ void typeCharacter(KeyContext& k, KeyCode key) {
     program.console.beep();
     return;
   }
-  countTypedCharacter(program);
+  countTypedCharacter(program, key);
   // An automatic save (the count back at 0) has covered the screen with its
   // notice; the next cycle must repaint all of it.
   const bool screenCovered = program.typedCount == 0;
-  if (k.e.insertMode)
-    insertCharacter(k, typed);
-  else
-    strikeOverCharacter(k, typed);
+  placeCharacter(k, typed);
   if (screenCovered) k.e.partialRedraw = false;
 }
 
 }  // namespace
+
+void resumeInterruptedTyping(Program& program) {
+  if (!program.interruptedTyping) return;
+  const InterruptedTyping interrupted = *program.interruptedTyping;
+  program.interruptedTyping.reset();
+  program.editor = interrupted.editor;
+  KeyContext k(program);
+  placeCharacter(k, typedCharacterOf(interrupted.key));
+  program.editor.partialRedraw = false;  // the error screen covered it all
+}
 
 void handleEditorKey(Program& program, KeyCode key) {
   Console& c = program.console;

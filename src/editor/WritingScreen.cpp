@@ -153,6 +153,8 @@ void runEditor(Program& program) {
   e.cursorCol = 1;
   e.insertMode = true;
   e.partialRedraw = false;
+  // A failed automatic save does not send the writer back to line 1.
+  resumeInterruptedTyping(program);
   for (;;) {
     paintIndicator(program);
     program.console.setColors(program.settings.textColor, program.settings.backColor);

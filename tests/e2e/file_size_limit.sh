@@ -18,8 +18,14 @@ e2e_type "$(printf 'a%.0s' {1..1200})"
 e2e_wait_for_row 1 "***** ERROR *****  Disk full" 20 || e2e_fail "no disk-full screen"
 kill -0 "$pid" 2>/dev/null || e2e_fail "the program ended"
 [[ -z $(ls -A "$E2E_DIR") ]] || e2e_fail "files left behind: $(ls -A "$E2E_DIR")"
-e2e_type " "
-e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen after the error"
+# Keys of the screen's first half second were typed blind and do not
+# dismiss it; a key is pressed until one does.
+deadline=$((SECONDS + 5))
+until e2e_row 22 | grep -qF "Alt-Menu, F1-Help"; do
+  ((SECONDS <= deadline)) || e2e_fail "no writing screen after the error"
+  e2e_type " "
+  sleep 0.2
+done
 # Ended here, so that its last attempt at saving is over before the poem
 # folder is removed.
 kill -TERM "$pid"
