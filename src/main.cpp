@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CommandLine.h"
+#include "core/ControlEscapes.h"
 #include "core/Program.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramLocation.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   try {
     console = std::make_unique<lyra::TerminalConsole>();
   } catch (const std::runtime_error& error) {
-    std::fprintf(stderr, "lyraform: %s\n", error.what());
+    std::fprintf(stderr, "lyraform: %s\n", lyra::escapeControls(error.what()).c_str());
     return 1;
   }
   // Past a file-size limit a write then fails (the disk-full screen) instead of killing the program.

@@ -78,6 +78,7 @@ TEST(CommandLine, MistakesAreUsageErrors) {
       {{"--bogus", "--help"}, "unknown argument '--bogus'"},
       {{"poem.pom"}, "unknown argument 'poem.pom'"},
       {{"--printerx"}, "unknown argument '--printerx'"},
+      {{"--\x1b]0;title\x07\xc2\x9b"}, "unknown argument '--\\e]0;title\\a\\x9b'"},  // shown, never obeyed
       {{"--printer"}, "--printer needs a destination"},
       {{"--printer", ""}, "--printer needs a destination"},
       {{"--printer="}, "--printer needs a destination"},

@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 
+#include "core/ControlEscapes.h"
 #include "core/Version.h"
 
 namespace lyra {
@@ -54,7 +55,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
       }
       if (matched) break;
     }
-    if (!matched) return UsageError{"unknown argument '" + std::string(argument) + "'"};
+    if (!matched) return UsageError{"unknown argument '" + escapeControls(argument) + "'"};
     if (!value || value->empty())
       return UsageError{std::string(matched->name) + " needs " + std::string(matched->valueName)};
     options.*matched->target = std::string(*value);
