@@ -65,10 +65,20 @@ int main(int argc, char** argv) {
   std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerRequest);
   lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir()});
   program.start = startSettings.values;
-  // A hang-up or a termination keeps the poem before the run ends.
-  console->setEndHandler([&program](int signal) {
-    lyra::saveWorkFileOnHangup(program, lyra::hangupFallbackDirs());
+  // A hang-up or a termination keeps the poem before the run ends; where it
+  // could not, that is said once the terminal is back.
+  std::string unsaved;
+  console->setEndHandler([&program, &unsaved](int signal) {
+    std::vector<std::string> refusals;
+    const std::string written = lyra::saveWorkFileOnHangup(program, lyra::hangupFallbackDirs(), &refusals);
+    if (written.empty() && !refusals.empty()) {
+      unsaved = lyra::unsavedOnSignalMessage(signal, refusals);
+      throw lyra::ProgramStop{lyra::kUnsavedOnSignalStatus};
+    }
     throw lyra::ProgramStop{128 + signal};
   });
-  return lyra::runProgram(program);
+  const int status = lyra::runProgram(program);
+  console.reset();  // the terminal as it was, before anything more is said
+  if (!unsaved.empty()) std::fprintf(stderr, "%s\n", unsaved.c_str());
+  return status;
 }

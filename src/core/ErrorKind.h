@@ -35,7 +35,9 @@ enum class ErrorKind : int {
 inline int kindNumber(ErrorKind kind) { return static_cast<int>(kind); }
 
 // A failure with a known kind. `detail` is for developers reading a core
-// dump or a debugger; it is never shown or logged.
+// dump or a debugger; it is never shown on a screen or logged. (The one line
+// the program leaves on standard error when a signal ended it and the poem
+// could not be saved anywhere quotes it, to say why.)
 class ProgramError : public std::runtime_error {
  public:
   explicit ProgramError(ErrorKind kind, const std::string& detail = {})

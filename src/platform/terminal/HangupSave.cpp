@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include "core/ControlEscapes.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
 
@@ -20,31 +24,49 @@ bool poemHasText(const Program& program) {
   return false;
 }
 
-bool tryWrite(Program& program, const std::string& name) {
+// The program is on its way out and nothing may stop that: a failure here
+// only moves on to the next place, and says why.
+bool tryWrite(Program& program, const std::string& place, std::vector<std::string>* refusals) {
   try {
-    writePoemFile(program, name);
+    writePoemFile(program, kWorkFile);
     return true;
-  } catch (const ProgramError&) {
-    return false;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    if (refusals) refusals->push_back(place + ": " + error.what());
     return false;
   }
 }
 
 }  // namespace
 
-std::string saveWorkFileOnHangup(Program& program, const std::vector<std::string>& fallbackDirs) {
+std::string saveWorkFileOnHangup(Program& program, const std::vector<std::string>& fallbackDirs,
+                                 std::vector<std::string>* refusals) {
   if (!poemHasText(program)) return {};
-  if (tryWrite(program, kWorkFile)) return std::string(kWorkFile) + ".POM";
+  const std::string workFile = std::string(kWorkFile) + ".POM";
+  std::vector<std::string> tried = {program.settings.poemDir + workFile};
+  if (tryWrite(program, tried.front(), refusals)) return workFile;
   // Poem files are only ever written by bare name in the current
   // directory, so each fallback is made the current directory in turn. The
   // program ends right after this, so where it is left does not matter.
   for (const std::string& dir : fallbackDirs) {
-    if (dir.empty() || ::chdir(dir.c_str()) != 0) continue;
-    if (!tryWrite(program, kWorkFile)) continue;
-    return program.files.withTrailingSeparator(dir) + kWorkFile + ".POM";
+    if (dir.empty()) continue;
+    const std::string place = program.files.withTrailingSeparator(dir) + workFile;
+    if (std::find(tried.begin(), tried.end(), place) != tried.end()) continue;  // the poem folder again
+    tried.push_back(place);
+    if (::chdir(dir.c_str()) != 0) {
+      if (refusals) refusals->push_back(place + ": " + std::strerror(errno));
+      continue;
+    }
+    if (tryWrite(program, place, refusals)) return place;
   }
   return {};
+}
+
+std::string unsavedOnSignalMessage(int signal, const std::vector<std::string>& refusals) {
+  std::string text = "lyraform: ended by signal " + std::to_string(signal);
+  if (const char* name = ::strsignal(signal)) text += std::string(" (") + name + ")";
+  text += "; the poem could not be saved anywhere";
+  for (std::size_t k = 0; k < refusals.size(); ++k) text += (k == 0 ? ": " : "; ") + refusals[k];
+  return escapeControls(text);
 }
 
 std::vector<std::string> hangupFallbackDirs() {
