@@ -157,7 +157,7 @@ void TerminalConsole::ensureBigEnough() {
   }
   while (!size.fits(kScreenRows, kScreenCols) && !session_.gone()) {
     showTooSmall(size);
-    waitForSignal(-1);
+    waitWhileTooSmall();
     size = session_.size();
   }
   frame_.invalidate();
@@ -166,9 +166,28 @@ void TerminalConsole::ensureBigEnough() {
 void TerminalConsole::showTooSmall(const TerminalSize& size) {
   std::string text = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
   text += "LYRAFORM needs a window of at least 80x25; this one is " + std::to_string(size.cols) + "x" +
-          std::to_string(size.rows) + ". Please make it larger.";
+          std::to_string(size.rows) + ". Please make it larger. Until then keys only ring the bell.";
   text += "\x1b[?7l";
   session_.write(text);
+}
+
+// Keys typed while the window is too small would act on a screen the writer
+// cannot see: they only ring the bell. A resize and the other signals act as
+// in any wait.
+void TerminalConsole::waitWhileTooSmall() {
+  pollfd fds[2] = {{signals_.wakeFd(), POLLIN, 0}, {session_.fd(), POLLIN, 0}};
+  if (::poll(fds, 2, -1) <= 0) return;
+  if (fds[0].revents) {
+    waitForSignal(0);
+    return;
+  }
+  if (!fds[1].revents) return;
+  readInput();  // a terminal gone ends the run here
+  const auto typed = [](const TerminalEvent& e) { return e.type == TerminalEvent::Type::Key; };
+  const bool dropped = std::any_of(events_.begin(), events_.end(), typed);
+  events_.erase(std::remove_if(events_.begin(), events_.end(), typed), events_.end());
+  if (dropped || bellPending_) session_.write("\a");
+  bellPending_ = false;
 }
 
 // Waits for a signal only (keys stay queued in the terminal meanwhile) and

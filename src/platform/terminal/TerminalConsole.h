@@ -49,6 +49,7 @@ class TerminalConsole : public ConsoleDevice {
   void present();
   void ensureBigEnough();
   void showTooSmall(const TerminalSize& size);
+  void waitWhileTooSmall();
   bool waitForSignal(int timeoutMs);
 
   void readInput();
