@@ -10,7 +10,7 @@
 
 #include "metre/LineScansion.h"
 #include "metre/PronunciationData.h"
-#include "metre/ScansionScreen.h"
+#include "scansion/ScansionScreen.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra::bench {

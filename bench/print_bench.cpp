@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Program.h"
+#include "platform/printer/JobInterpreter.h"
 #include "platform/printer/PdfPrinter.h"
-#include "print/JobInterpreter.h"
 #include "print/PrintPoem.h"
 #include "support/ProgramHarness.h"
 

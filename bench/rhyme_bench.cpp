@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 #include "rhyme/RhymeList.h"
 #include "support/ProgramHarness.h"
 

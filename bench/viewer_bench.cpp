@@ -8,7 +8,7 @@
 
 #include "console/VirtualConsole.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "support/DocumentWriter.h"
 #include "support/ProgramHarness.h"
 #include "viewer/Viewer.h"

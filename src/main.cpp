@@ -10,13 +10,14 @@
 #include <variant>
 #include <vector>
 
+#include "app/ProgramRun.h"
+#include "app/SettingsFileLoader.h"
+#include "console/ControlEscapes.h"
 #include "core/CommandLine.h"
-#include "core/ControlEscapes.h"
-#include "core/Program.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/ProgramLocation.h"
+#include "files/PoemFile.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/files/ProgramLocation.h"
 #include "platform/printer/PrinterChoice.h"
-#include "platform/SettingsFileLoader.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
 
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
   std::string unsaved;
   console->setEndHandler([&program, &unsaved](int signal) {
     std::vector<std::string> refusals;
-    const std::string written = lyra::saveWorkFileOnHangup(program, lyra::hangupFallbackDirs(), &refusals);
+    const std::string written = lyra::saveWorkFileOnHangup(
+        program.poem, program.files, [&program](const std::string& name) { lyra::writePoemFile(program, name); },
+        lyra::hangupFallbackDirs(), &refusals);
     if (written.empty() && !refusals.empty()) {
       unsaved = lyra::unsavedOnSignalMessage(signal, refusals);
       throw lyra::ProgramStop{lyra::kUnsavedOnSignalStatus};

@@ -1,8 +1,8 @@
 #include "console/Console.h"
 
+#include "console/AsciiCase.h"
 #include "console/Cp437.h"
 #include "console/Unicode.h"
-#include "core/AsciiCase.h"
 
 #include <cmath>
 #include <cstdio>

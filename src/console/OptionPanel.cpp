@@ -6,18 +6,18 @@
 #include <string>
 #include <system_error>
 
-#include "core/ErrorKind.h"
-#include "core/Program.h"
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
+#include "console/Console.h"
+#include "state/ErrorKind.h"
+#include "state/Settings.h"
 
 namespace lyra {
 
-void openPanel(Program& program, int top, int left, int bottom, int right) {
-  Console& c = program.console;
+void openPanel(Console& c, const Settings& settings, int top, int left, int bottom, int right) {
   c.clearScreen();
-  c.setColors(program.settings.lineColor, program.settings.backColor);
+  c.setColors(settings.lineColor, settings.backColor);
   c.drawBox(top, left, bottom, right);
-  c.setColors(program.settings.textColor, program.settings.backColor);
+  c.setColors(settings.textColor, settings.backColor);
 }
 
 namespace {

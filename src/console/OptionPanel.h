@@ -3,11 +3,12 @@
 
 namespace lyra {
 
-struct Program;
+class Console;
+struct Settings;
 
-// Opens a boxed option screen: a blank screen, the box in the line colour,
-// and the text colour set for what follows.
-void openPanel(Program& program, int top, int left, int bottom, int right);
+// Opens a boxed option screen: a blank screen, the box in the settings'
+// line colour, and their text colour set for what follows.
+void openPanel(Console& console, const Settings& settings, int top, int left, int bottom, int right);
 
 // The numeric value of a typed answer (0 when it does not begin with a
 // number).

@@ -6,7 +6,7 @@
 #include "console/Cp437.h"
 #include "console/KeyCodes.h"
 #include "console/Unicode.h"
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -1,6 +1,6 @@
 #include "core/CommandLine.h"
 
-#include "core/ControlEscapes.h"
+#include "console/ControlEscapes.h"
 #include "core/Version.h"
 
 namespace lyra {

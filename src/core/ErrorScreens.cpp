@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ErrorKind.h"
 #include "console/OptionPanel.h"
 #include "console/PathInSlot.h"
 #include "console/Unicode.h"
 #include "core/Program.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 
@@ -120,7 +120,7 @@ void showPlainScreen(Program& program, const ErrorText& text, const std::string&
 
 void showPrinterFaultScreen(Program& program) {
   Console& c = program.console;
-  openPanel(program, 5, 15, 18, 60);
+  openPanel(program.console, program.settings, 5, 15, 18, 60);
   c.printAt(8, 26, "***** ERROR *****");
   c.printAt(10, 26, "Printer NOT responding");
   c.printAt(12, 26, "Turn printer on, Add paper, etc.");

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "console/Console.h"
-#include "core/ErrorKind.h"
-#include "core/Settings.h"
-#include "core/StartValues.h"
-#include "editor/EditWindow.h"
-#include "editor/EditorState.h"
-#include "editor/InterruptedTyping.h"
-#include "editor/PoemBuffer.h"
-#include "editor/RhymeAids.h"
 #include "metre/PronunciationData.h"
-#include "platform/FileSystem.h"
-#include "platform/printer/Printer.h"
-#include "rhyme/RhymeQuery.h"
+#include "state/EditorState.h"
+#include "state/EditWindow.h"
+#include "state/ErrorKind.h"
+#include "state/FileSystem.h"
+#include "state/InterruptedTyping.h"
+#include "state/PoemBuffer.h"
+#include "state/Printer.h"
+#include "state/RhymeAids.h"
+#include "state/RhymeQuery.h"
+#include "state/Settings.h"
+#include "state/StartValues.h"
 
 namespace lyra {
 
@@ -54,22 +54,9 @@ struct Program {
   metre::LazyPronunciations pronunciations;
 };
 
-// Program entry: creates the buffer, shows the start-up screen, applies the
-// start values and runs the writing screen, re-entering it after every handled
-// failure. Returns the exit status when the run ends.
-int runProgram(Program& program);
-
-// Runs the program from the restart point with its state as it stands,
-// handling failures as the whole program does (for tests and benchmarks).
-int runFromRestartPoint(Program& program);
-
 // Gives every setting its start value (program.start), derives the writing
 // box, empties the poem, resets the rhyme aids and takes the directories
 // from where the program stands, then moves to the start poem folder.
 void applyDefaults(Program& program);
-void showStartupScreen(Program& program);
-// Clears the screen, draws the writing box and runs the editor; returns only
-// by an exception (a failure, or the end of the program).
-void restartScreen(Program& program);
 
 }  // namespace lyra

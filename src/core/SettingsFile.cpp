@@ -5,10 +5,10 @@
 #include <charconv>
 #include <utility>
 
-#include "core/AsciiCase.h"
-#include "core/ControlEscapes.h"
-#include "options/PrintStyles.h"
-#include "options/SettingBounds.h"
+#include "console/AsciiCase.h"
+#include "console/ControlEscapes.h"
+#include "state/PrintStyles.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/StartValues.h"
+#include "state/StartValues.h"
 
 namespace lyra {
 

@@ -1,7 +1,7 @@
 #include "editor/AutoSave.h"
 
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "files/PoemFile.h"
 
 namespace lyra {

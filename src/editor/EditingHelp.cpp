@@ -3,7 +3,7 @@
 #include "console/OptionPanel.h"
 #include "console/PlacedText.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "menu/MenuKeys.h"
 
 namespace lyra {
@@ -37,7 +37,7 @@ constexpr PlacedText kEditingHelpTexts[] = {
 
 void showEditingHelp(Program& program) {
   Console& c = program.console;
-  openPanel(program, 1, 5, 24, 75);
+  openPanel(program.console, program.settings, 1, 5, 24, 75);
   printPlacedTexts(c, kEditingHelpTexts);
   c.waitKey();
   redrawWritingBox(program);

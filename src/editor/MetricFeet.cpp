@@ -5,7 +5,7 @@
 #include "console/ClippedText.h"
 #include "console/OptionPanel.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 
 namespace lyra {
 

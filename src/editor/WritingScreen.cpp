@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "console/Unicode.h"
 #include "console/PathInSlot.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
 #include "editor/RhymeAidsView.h"
@@ -96,16 +96,6 @@ PagePosition pagePosition(int line, int pageLength) {
   const int pageNo =
       static_cast<int>(std::floor(static_cast<double>(line) / pageLength - 0.000001)) + 1;
   return {line - (pageNo - 1) * pageLength, pageNo};
-}
-
-void redrawWritingBox(Program& program) {
-  Console& c = program.console;
-  const Settings& s = program.settings;
-  const EditWindow& w = program.window;
-  c.clearScreen();
-  c.setColors(s.lineColor, s.backColor);
-  c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);
-  c.setColors(s.textColor, s.backColor);
 }
 
 void repaintWritingScreen(Program& program) {

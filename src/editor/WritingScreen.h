@@ -11,10 +11,6 @@ struct PagePosition {
 };
 PagePosition pagePosition(int line, int pageLength);
 
-// Clears the screen and draws the empty writing box in the current
-// geometry; the next cycle of the editor repaints its contents.
-void redrawWritingBox(Program& program);
-
 // The writing screen's loop. It never returns normally: the program leaves
 // it by ending or by a failure.
 [[noreturn]] void runEditor(Program& program);

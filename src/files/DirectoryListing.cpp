@@ -5,7 +5,7 @@
 #include "console/PathInSlot.h"
 #include "console/Unicode.h"
 #include "core/Program.h"
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 namespace lyra {
 

@@ -13,7 +13,7 @@ constexpr int kTextCol = 8;
 
 void showLinesSplitNotice(Program& program, const std::string& name, std::size_t count) {
   Console& c = program.console;
-  openPanel(program, 5, 5, 20, 75);
+  openPanel(program.console, program.settings, 5, 5, 20, 75);
   c.printAt(7, 26, "***** LONG LINES SPLIT *****");
   const bool one = count == 1;
   // The name may hold letters of any script.

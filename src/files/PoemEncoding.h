@@ -11,18 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace lyra {
+#include "state/PoemBuffer.h"
 
-struct PoemEncoding {
-  enum class Form {
-    Utf8,   // new poems, and every file with valid UTF-8 beyond ASCII
-    Ascii,  // a file of plain ASCII, which reads the same either way
-    Cp437,  // a file with bytes past ASCII that are not UTF-8
-  };
-  Form form = Form::Utf8;
-  bool byteOrderMark = false;  // a UTF-8 file that began with one keeps it
-  bool operator==(const PoemEncoding&) const = default;
-};
+namespace lyra {
 
 struct DecodedPoem {
   PoemEncoding encoding;

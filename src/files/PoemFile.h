@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/PoemBuffer.h"
 #include "files/PoemEncoding.h"
-#include "platform/RecordParser.h"
+#include "state/PoemBuffer.h"
+#include "state/RecordParser.h"
 
 namespace lyra {
 

@@ -94,7 +94,7 @@ void explainTooLarge(const MessageRows& m, const PoemFileProblem& problem, int c
 void showPoemNotLoadedScreen(Program& program, const std::string& name, const PoemFileProblem& problem) {
   using Reason = PoemFileProblem::Reason;
   Console& c = program.console;
-  openPanel(program, 5, 5, 20, 75);
+  openPanel(program.console, program.settings, 5, 5, 20, 75);
   c.printAt(7, 27, "***** POEM NOT LOADED *****");
   const MessageRows m{c, name + ".POM", program.files.homeDirectory()};
   switch (problem.reason) {

@@ -9,7 +9,7 @@
 #include "files/LongLines.h"
 #include "files/PoemFile.h"
 #include "files/PoemNotLoadedScreen.h"
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 namespace lyra {
 

@@ -6,7 +6,7 @@
 #include "core/Program.h"
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 namespace lyra {
 
@@ -29,7 +29,7 @@ constexpr int kNoticeRow = 17;
 bool confirmOverwrite(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
-  openPanel(program, 5, 5, 22, 70);
+  openPanel(program.console, program.settings, 5, 5, 22, 70);
   c.printAt(6, 10, "Your current file name is:");
   c.setColors(0, 7);
   c.printAt(6, kCurrentNameCol,

@@ -7,7 +7,7 @@
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "files/PoemFile.h"
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 namespace lyra {
 
@@ -52,7 +52,7 @@ void saveOnTheWayOut(Program& program) {
 void exitProgram(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
-  openPanel(program, 12, 15, 19, 65);
+  openPanel(program.console, program.settings, 12, 15, 19, 65);
   c.printAt(13, 22, "Save your current file? (Y/N)");
   // Saving is the default: only N leaves the poem unsaved.
   if (c.waitAnswerKey() != 'N') saveOnTheWayOut(program);

@@ -3,7 +3,7 @@
 #include "console/OptionPanel.h"
 #include "console/PlacedText.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "menu/MenuKeys.h"
 
 namespace lyra {
@@ -32,7 +32,7 @@ constexpr PlacedText kMenuHelpTexts[] = {
 
 void showMenuHelp(Program& program) {
   Console& c = program.console;
-  openPanel(program, 2, 5, 22, 76);
+  openPanel(program.console, program.settings, 2, 5, 22, 76);
   printPlacedTexts(c, kMenuHelpTexts);
   c.waitKey();
   redrawWritingBox(program);

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "console/AsciiCase.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "files/DeletePoem.h"
 #include "files/NewPoem.h"
 #include "files/RetrievePoem.h"
@@ -13,7 +14,6 @@
 #include "options/OptionsMenu.h"
 #include "print/PrintPoem.h"
 #include "viewer/Viewer.h"
-#include "core/AsciiCase.h"
 
 namespace lyra {
 

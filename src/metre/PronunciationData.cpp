@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/ErrorKind.h"
 #include "metre/PronunciationFormat.h"
+#include "state/ErrorKind.h"
 
 namespace lyra::metre {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/MappedFile.h"
+#include "platform/files/MappedFile.h"
 
 namespace lyra::metre {
 

@@ -3,15 +3,15 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
-#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 
 void editAutoSaveCount(Program& program) {
   Console& c = program.console;
   Settings& s = program.settings;
-  openPanel(program, 4, 3, 18, 76);
+  openPanel(program.console, program.settings, 4, 3, 18, 76);
   c.printAt(5, 20, "AUTOMATIC SAVING OF YOUR CURRENT WORK");
   c.printAt(7, 5, "The program automatically saves your current work to the WORKFILE file");
   c.printAt(8, 5, "after you have entered a fixed number of characters so that you may");

@@ -3,15 +3,15 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/ScreenSettings.h"
-#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 
 void editBellWarning(Program& program) {
   Console& c = program.console;
   Settings& s = program.settings;
-  openPanel(program, 4, 5, 17, 75);
+  openPanel(program.console, program.settings, 4, 5, 17, 75);
   c.printAt(6, 25, "END OF LINE BELL RING WARNING");
   c.printAt(8, 20, valueLine("The current value is", s.bellWarning, "characters."));
   c.printAt(10, 20, "Press ENTER to retain this value or");

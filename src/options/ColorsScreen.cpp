@@ -6,7 +6,7 @@
 #include "core/Program.h"
 #include "options/FieldPrompt.h"
 #include "options/ScreenSettings.h"
-#include "options/SettingBounds.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 
@@ -14,7 +14,7 @@ namespace {
 
 void drawColorsScreen(Program& program) {
   Console& c = program.console;
-  openPanel(program, 4, 3, 22, 78);
+  openPanel(program.console, program.settings, 4, 3, 22, 78);
   c.printAt(5, 31, "SCREEN COLORS");
   c.printAt(7, 7, "You may change the color of the Text, of the Background to the text,");
   c.printAt(8, 7, "or of the box Lines.  The current colors are shown by this screen.");

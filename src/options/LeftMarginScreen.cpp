@@ -4,15 +4,15 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PrinterSettings.h"
-#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 
 void editLeftMargin(Program& program) {
   Console& c = program.console;
   Settings& s = program.settings;
-  openPanel(program, 4, 4, 22, 76);
+  openPanel(program.console, program.settings, 4, 4, 22, 76);
   const int widest = widestLeftMargin(s.screenWidth);
   c.printAt(6, 22, "LEFT MARGIN SETTING FOR PRINTING");
   c.printAt(8, 11, valueLine("Your current screen width is", s.screenWidth, "characters."));

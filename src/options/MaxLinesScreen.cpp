@@ -5,8 +5,8 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
-#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 
@@ -26,7 +26,7 @@ void resizeKeepingPoem(PoemBuffer& poem, int capacity) {
 void editMaxLines(Program& program) {
   Console& c = program.console;
   Settings& s = program.settings;
-  openPanel(program, 4, 3, 18, 76);
+  openPanel(program.console, program.settings, 4, 3, 18, 76);
   c.printAt(5, 20, "MAXIMUM NUMBER OF LINES TO BE USED");
   c.printAt(7, 5, "Each line in your poem uses up additional memory in your computer.  To");
   c.printAt(8, 5, "minimize problems for computers with less memory the program limits");

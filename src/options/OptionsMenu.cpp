@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "console/AsciiCase.h"
 #include "console/OptionPanel.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "options/PathAndCounters.h"
 #include "options/PrinterSettings.h"
 #include "options/ScreenSettings.h"
-#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -50,7 +50,7 @@ constexpr const char* kAnyOtherKey = "Press any other key to return to the writi
 void drawMenu(Program& program, const Menu& menu, const std::vector<MenuText>& values) {
   Console& c = program.console;
   const int back = program.settings.backColor;
-  openPanel(program, 4, 5, menu.bottom, 75);
+  openPanel(program.console, program.settings, 4, 5, menu.bottom, 75);
   c.printAt(5, menu.title.col, menu.title.text);
   c.printAt(7, menu.instructionCol, kFirstInstruction);
   c.printAt(8, menu.instructionCol, menu.secondInstruction);

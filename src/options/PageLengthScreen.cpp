@@ -3,15 +3,15 @@
 #include "console/OptionPanel.h"
 #include "core/Program.h"
 #include "options/PrinterSettings.h"
-#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 
 void editPageLength(Program& program) {
   Console& c = program.console;
   Settings& s = program.settings;
-  openPanel(program, 2, 5, 24, 75);
+  openPanel(program.console, program.settings, 2, 5, 24, 75);
   c.printAt(3, 22, "LINES PER PAGE SETTING FOR PRINTING");
   c.printAt(5, 9, "The default page length is 60 lines/page when using standard");
   c.printAt(6, 9, "8 1/2 x 11 inch paper, standard 6 lines/inch printing, and 1/2");

@@ -1,13 +1,13 @@
 // Where the poem files are: makes another drive and directory current and
 // shows it from then on.
 
+#include "console/AsciiCase.h"
 #include "console/OptionPanel.h"
 #include "console/PathInSlot.h"
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "options/PathAndCounters.h"
 #include "options/SettingPrompt.h"
-#include "core/AsciiCase.h"
 
 namespace lyra {
 
@@ -42,7 +42,7 @@ void changeToDriveAndDirectory(Program& program, char drive) {
 
 void editPoemPath(Program& program) {
   Console& c = program.console;
-  openPanel(program, 4, 5, 19, 75);
+  openPanel(program.console, program.settings, 4, 5, 19, 75);
   c.printAt(5, 25, "PATH TO YOUR POEM FILES");
   c.printAt(7, 8, "Unless changed, your poems are stored in your program directory.");
   c.printAt(8, 8, "To keep them separate use an existing root directory, ie/ A:\\");

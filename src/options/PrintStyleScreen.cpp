@@ -1,18 +1,18 @@
 // The print style screen.
 
+#include "console/AsciiCase.h"
 #include "console/OptionPanel.h"
 #include "core/Program.h"
-#include "options/PrintStyles.h"
 #include "options/PrinterSettings.h"
 #include "options/SettingPrompt.h"
-#include "core/AsciiCase.h"
+#include "state/PrintStyles.h"
 
 namespace lyra {
 
 void editPrintStyle(Program& program) {
   Console& c = program.console;
   Settings& s = program.settings;
-  openPanel(program, 4, 5, 21, 75);
+  openPanel(program.console, program.settings, 4, 5, 21, 75);
   c.printAt(5, 30, "PRINTING STYLE");
   c.printAt(7, 7, "If not changed, your poems will be printed using the printer font");
   c.printAt(8, 7, "instruction last given to, or set on, your printer.  You may change");

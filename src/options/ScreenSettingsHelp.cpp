@@ -9,7 +9,7 @@ namespace lyra {
 
 void showScreenSettingsHelp(Program& program) {
   Console& c = program.console;
-  openPanel(program, 1, 2, 24, 79);
+  openPanel(program.console, program.settings, 1, 2, 24, 79);
   c.printAt(3, 27, "SCREEN SETTINGS OPTIONS");
   c.printAt(5, 4, "SCREEN COLORS   (Change Text, Background or Box Line colors)");
   c.printAt(7, 4, "SCREEN WIDTH    (Width of word processing box)");

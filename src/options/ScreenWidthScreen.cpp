@@ -2,10 +2,10 @@
 
 #include "console/OptionPanel.h"
 #include "core/Program.h"
-#include "editor/EditWindow.h"
 #include "options/ScreenSettings.h"
-#include "options/SettingBounds.h"
 #include "options/SettingPrompt.h"
+#include "state/EditWindow.h"
+#include "state/SettingBounds.h"
 
 namespace lyra {
 
@@ -13,7 +13,7 @@ namespace {
 
 void showWidthRefusal(Program& program) {
   Console& c = program.console;
-  openPanel(program, 5, 8, 19, 72);
+  openPanel(program.console, program.settings, 5, 8, 19, 72);
   c.printAt(7, 11, "The screen width may be changed only prior to starting,");
   c.printAt(8, 11, "or retreiving, a poem.");
   c.printAt(10, 11, "If you have created a poem that is less than your current");
@@ -55,7 +55,7 @@ void editScreenWidth(Program& program) {
   }
   Console& c = program.console;
   Settings& s = program.settings;
-  openPanel(program, 4, 5, 14, 75);
+  openPanel(program.console, program.settings, 4, 5, 14, 75);
   c.printAt(5, 30, "SCREEN WIDTH");
   c.printAt(7, 15, "The width of the input screen can be 2 to 74 characters.");
   c.printAt(8, 15, valueLine("The current value is", s.screenWidth, "characters."));

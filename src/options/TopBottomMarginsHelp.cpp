@@ -8,7 +8,7 @@ namespace lyra {
 
 void showTopBottomMarginsHelp(Program& program) {
   Console& c = program.console;
-  openPanel(program, 2, 5, 23, 75);
+  openPanel(program.console, program.settings, 2, 5, 23, 75);
   c.printAt(3, 20, "TOP and BOTTOM MARGINS for PRINTING");
   c.printAt(4, 7, "Your printer will print from the top of the sheet to the bottom,");
   c.printAt(5, 7, "normally 66 lines, less built in margins (see Page Length setting).");

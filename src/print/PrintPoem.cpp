@@ -5,7 +5,7 @@
 #include "console/Cp437.h"
 #include "console/Unicode.h"
 #include "core/Program.h"
-#include "editor/WritingScreen.h"
+#include "core/WritingBox.h"
 #include "files/AskYesNo.h"
 #include "options/PrinterSettings.h"
 #include "print/PrinterLine.h"

@@ -1,6 +1,6 @@
 #include "print/PrinterLine.h"
 
-#include "platform/printer/Printer.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

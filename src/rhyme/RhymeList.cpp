@@ -1,5 +1,6 @@
 #include "rhyme/RhymeList.h"
-#include "core/AsciiCase.h"
+
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "console/AsciiCase.h"
 #include "console/ClippedText.h"
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "rhyme/RhymeList.h"
-#include "core/AsciiCase.h"
 
 namespace lyra {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "console/AsciiCase.h"
 #include "core/Program.h"
 #include "rhyme/RhymeSearchScreen.h"
 #include "rhyme/VowelSounds.h"
-#include "core/AsciiCase.h"
 
 namespace lyra {
 

@@ -6,9 +6,9 @@
 #include "core/Program.h"
 #include "metre/LineWords.h"
 #include "metre/PronunciationData.h"
-#include "metre/ScansionScreen.h"
 #include "rhyme/RhymeSearchScreen.h"
 #include "rhyme/RhymeSoundScreen.h"
+#include "scansion/ScansionScreen.h"
 
 namespace lyra {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "editor/PoemBuffer.h"
+#include "state/PoemBuffer.h"
 
 namespace lyra {
 

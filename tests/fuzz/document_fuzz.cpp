@@ -21,10 +21,10 @@
 
 #include "console/Cp437.h"
 #include "console/VirtualConsole.h"
-#include "core/ErrorKind.h"
 #include "core/Program.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 #include "platform/printer/UnavailablePrinter.h"
+#include "state/ErrorKind.h"
 #include "viewer/DocumentFormat.h"
 #include "viewer/Viewer.h"
 

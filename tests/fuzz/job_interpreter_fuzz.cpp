@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "print/JobInterpreter.h"
+#include "platform/printer/JobInterpreter.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramRun.h"
 #include "console/Cp437.h"
 #include "console/Unicode.h"
 #include "console/VirtualConsole.h"
@@ -28,9 +29,9 @@
 #include "files/PoemEncoding.h"
 #include "files/PoemFile.h"
 #include "files/RetrievePoem.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/RecordParser.h"
+#include "platform/files/PosixFileSystem.h"
 #include "platform/printer/UnavailablePrinter.h"
+#include "state/RecordParser.h"
 
 namespace {
 

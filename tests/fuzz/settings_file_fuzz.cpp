@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/SettingsFile.h"
-#include "options/SettingBounds.h"
+#include "state/SettingBounds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

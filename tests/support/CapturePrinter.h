@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "core/ErrorKind.h"
-#include "platform/FileSystem.h"
-#include "platform/printer/Printer.h"
+#include "state/ErrorKind.h"
+#include "state/FileSystem.h"
+#include "state/Printer.h"
 
 namespace lyra::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 
 namespace lyra::test {
 

@@ -7,8 +7,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/ProgramRun.h"
 #include "console/Cp437.h"
 #include "console/Unicode.h"
+#include "files/PoemFile.h"
+#include "platform/terminal/HangupSave.h"
 
 namespace lyra::test {
 
@@ -65,6 +68,13 @@ ProgramHarness::~ProgramHarness() {
 int ProgramHarness::run() { return runProgram(*program); }
 
 int ProgramHarness::resume() { return runFromRestartPoint(*program); }
+
+std::string ProgramHarness::saveOnHangup(const std::vector<std::string>& fallbackDirs,
+                                         std::vector<std::string>* refusals) {
+  return saveWorkFileOnHangup(
+      program->poem, program->files, [this](const std::string& name) { writePoemFile(*program, name); },
+      fallbackDirs, refusals);
+}
 
 void ProgramHarness::setPoem(const std::vector<std::string>& lines) {
   std::vector<std::u32string> text;

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/VirtualConsole.h"
 #include "core/Program.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 #include "platform/printer/UnavailablePrinter.h"
 
 namespace lyra::test {
@@ -51,6 +52,10 @@ class ProgramHarness {
   // The program from its restart point with its state as the test left it
   // (defaults applied and buffer created by the constructor).
   int resume();
+  // The save a hang-up makes, wired as the program wires it: the poem
+  // written as every poem file is.
+  std::string saveOnHangup(const std::vector<std::string>& fallbackDirs,
+                           std::vector<std::string>* refusals = nullptr);
 
   // Builds the program afresh, with its defaults, on another console or
   // file system (a test double), keeping the harness's directories.

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 #include "support/ProgramHarness.h"
 
 namespace lyra::test {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/printer/Printer.h"
 #include "platform/printer/PrinterWrite.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/ErrorKind.h"
-#include "platform/SafeWrite.h"
+#include "platform/files/SafeWrite.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

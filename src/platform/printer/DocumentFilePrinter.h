@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/printer/Printer.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

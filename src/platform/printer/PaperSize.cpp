@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 
 namespace lyra {
 

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/printer/JobInterpreter.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PdfRenderer.h"
-#include "platform/printer/Printer.h"
-#include "print/JobInterpreter.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/ErrorKind.h"
-#include "print/JobInterpreter.h"
+#include "platform/printer/JobInterpreter.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/printer/PageModel.h"
 #include "platform/printer/PaperSize.h"
-#include "print/PageModel.h"
 
 namespace lyra {
 

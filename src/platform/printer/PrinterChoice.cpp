@@ -1,6 +1,6 @@
 #include "platform/printer/PrinterChoice.h"
 
-#include "core/AsciiCase.h"
+#include "console/AsciiCase.h"
 #include "platform/printer/DevicePrinter.h"
 #include "platform/printer/DocumentFilePrinter.h"
 #include "platform/printer/PdfPrinter.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/printer/PaperSize.h"
-#include "platform/printer/Printer.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

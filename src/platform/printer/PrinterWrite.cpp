@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <utility>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 extern char** environ;
 

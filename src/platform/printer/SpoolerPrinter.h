@@ -3,9 +3,9 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "core/ErrorKind.h"
-#include "platform/printer/Printer.h"
 #include "platform/printer/PrinterWrite.h"
+#include "state/ErrorKind.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

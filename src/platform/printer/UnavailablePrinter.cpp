@@ -1,6 +1,6 @@
 #include "platform/printer/UnavailablePrinter.h"
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/printer/Printer.h"
+#include "state/Printer.h"
 
 namespace lyra {
 

@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/ControlEscapes.h"
-#include "core/Program.h"
-#include "files/PoemFile.h"
+#include "console/ControlEscapes.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 
@@ -17,18 +16,18 @@ namespace {
 
 constexpr const char* kWorkFile = "WORKFILE";
 
-bool poemHasText(const Program& program) {
-  for (int k = 1; k <= program.poem.lineCount; ++k) {
-    if (program.poem.lineAt(k).find_first_not_of(U' ') != PoemLine::npos) return true;
+bool poemHasText(const PoemBuffer& poem) {
+  for (int k = 1; k <= poem.lineCount; ++k) {
+    if (poem.lineAt(k).find_first_not_of(U' ') != PoemLine::npos) return true;
   }
   return false;
 }
 
 // The program is on its way out and nothing may stop that: a failure here
 // only moves on to the next place, and says why.
-bool tryWrite(Program& program, const std::string& place, std::vector<std::string>* refusals) {
+bool tryWrite(const WorkFileWriter& writeWorkFile, const std::string& place, std::vector<std::string>* refusals) {
   try {
-    writePoemFile(program, kWorkFile);
+    writeWorkFile(kWorkFile);
     return true;
   } catch (const std::exception& error) {
     if (refusals) refusals->push_back(place + ": " + error.what());
@@ -36,27 +35,37 @@ bool tryWrite(Program& program, const std::string& place, std::vector<std::strin
   }
 }
 
+// The current directory, for naming the first place tried.
+std::string currentDirectory() {
+  std::string buffer(4096, '\0');
+  if (!::getcwd(buffer.data(), buffer.size())) return "the poem folder";
+  buffer.resize(std::strlen(buffer.c_str()));
+  return buffer;
+}
+
 }  // namespace
 
-std::string saveWorkFileOnHangup(Program& program, const std::vector<std::string>& fallbackDirs,
+std::string saveWorkFileOnHangup(const PoemBuffer& poem, const FileSystem& files,
+                                 const WorkFileWriter& writeWorkFile,
+                                 const std::vector<std::string>& fallbackDirs,
                                  std::vector<std::string>* refusals) {
-  if (!poemHasText(program)) return {};
+  if (!poemHasText(poem)) return {};
   const std::string workFile = std::string(kWorkFile) + ".POM";
-  std::vector<std::string> tried = {program.settings.poemDir + workFile};
-  if (tryWrite(program, tried.front(), refusals)) return workFile;
+  std::vector<std::string> tried = {files.withTrailingSeparator(currentDirectory()) + workFile};
+  if (tryWrite(writeWorkFile, tried.front(), refusals)) return workFile;
   // Poem files are only ever written by bare name in the current
   // directory, so each fallback is made the current directory in turn. The
   // program ends right after this, so where it is left does not matter.
   for (const std::string& dir : fallbackDirs) {
     if (dir.empty()) continue;
-    const std::string place = program.files.withTrailingSeparator(dir) + workFile;
+    const std::string place = files.withTrailingSeparator(dir) + workFile;
     if (std::find(tried.begin(), tried.end(), place) != tried.end()) continue;  // the poem folder again
     tried.push_back(place);
     if (::chdir(dir.c_str()) != 0) {
       if (refusals) refusals->push_back(place + ": " + std::strerror(errno));
       continue;
     }
-    if (tryWrite(program, place, refusals)) return place;
+    if (tryWrite(writeWorkFile, place, refusals)) return place;
   }
   return {};
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/ErrorKind.h"
+#include "state/ErrorKind.h"
 
 namespace lyra {
 

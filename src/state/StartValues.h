@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "state/Settings.h"
+
+namespace lyra {
+
+// What every run starts from: the program's own defaults, or the values the
+// writer's settings file gives. The Options screens change the settings of
+// one run only; these stay as they were read.
+struct StartValues {
+  // The writer's settings: colours, writing width, Tab step, bell, print
+  // style, margins, page length and the counters. Only those fields count.
+  Settings settings;
+  // The poem folder to start in, an absolute path; empty: the folder the
+  // program is started from.
+  std::string poemFolder;
+};
+
+}  // namespace lyra

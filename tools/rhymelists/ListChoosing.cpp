@@ -1,0 +1,183 @@
+// Choosing what a rhyme-list file keeps within the limits of the finder
+// that reads it: the letter groups it shows, the lines of each rhyme, and
+// the example word of each group's header.
+
+#include <algorithm>
+#include <cctype>
+
+#include "BuilderParts.h"
+#include "RhymeListBuilder.h"
+
+namespace lyra::rhymelists {
+namespace {
+
+// Words that stay in the lists but make a poor face for a whole group when
+// they stand in its header.
+bool isUnfitExample(const std::string& word) {
+  static const std::set<std::string> kUnfit = {"rape",  "rapes", "raped",  "rapist", "sex",
+                                               "sexes", "sexy",  "sexual", "porn",   "porno"};
+  return kUnfit.count(word) > 0;
+}
+
+// How well a word stands for its group in the header: names, words whose
+// rhyme has more letters than the group (of a longer group joined to it),
+// words of two letters and words heard in the group only by a later
+// pronunciation are passed over, in that order, when another will do.
+int exampleFitness(const RankedWord& w, bool ownLetters) {
+  bool name = std::isupper(static_cast<unsigned char>(w.word[0])) != 0;
+  return (isUnfitExample(w.word) ? 0 : 16) + (name ? 0 : 8) + (ownLetters ? 4 : 0) +
+         (w.word.size() > 2 ? 2 : 0) + (w.alternate ? 0 : 1);
+}
+
+}  // namespace
+
+// The commonest fit word of the whole group, not only of its first line:
+// the first rhyme is the one with the most worth in all, which can be many
+// rarer words. Of words equally common by level, the one of the earliest
+// line wins, so the example is one the writer sees near the header.
+std::string headerExample(const Group& group) {
+  const RankedWord* best = nullptr;
+  std::pair<int, int> bestKey;
+  for (const auto& rhyme : group.classes) {
+    for (int l = 0; l < rhyme.kept; ++l) {
+      for (const auto& w : rhyme.lines[l].words) {
+        std::pair<int, int> key{-exampleFitness(w, rhyme.letters == group.letters), w.level};
+        if (!best || key < bestKey) {
+          best = &w;
+          bestKey = key;
+        }
+      }
+    }
+  }
+  return best ? best->word : std::string();
+}
+
+// Lays out the words of one class in lines of at most `width` characters.
+// A last line of a single word takes the last word of the line before, so
+// every word stands on a line with a rhyme beside it.
+std::vector<WordLine> layOutClass(const std::vector<RankedWord>& words, int width) {
+  std::vector<WordLine> lines;
+  WordLine line;
+  for (const auto& w : words) {
+    if (static_cast<int>(w.word.size()) > width) continue;
+    if (!line.words.empty() && static_cast<int>(line.text.size() + 1 + w.word.size()) > width) {
+      lines.push_back(line);
+      line = {};
+    }
+    line.text += (line.text.empty() ? "" : " ") + w.word;
+    line.value += w.coverageValue();
+    line.words.push_back(w);
+  }
+  if (line.words.size() == 1 && !lines.empty() && lines.back().words.size() > 2) {
+    WordLine& before = lines.back();
+    RankedWord moved = before.words.back();
+    before.words.pop_back();
+    before.value -= moved.coverageValue();
+    before.text.erase(before.text.size() - moved.word.size() - 1);
+    line.text = moved.word + " " + line.text;
+    line.value += moved.coverageValue();
+    line.words.insert(line.words.begin(), moved);
+  }
+  if (line.words.size() >= 2 || (!line.words.empty() && !lines.empty())) lines.push_back(line);
+  if (lines.size() == 1 && lines.front().words.size() < 2) lines.clear();
+  return lines;
+}
+
+// Chooses the lines the file keeps: one at a time, the line worth the most
+// for the room it takes, where opening a group costs its header as well.
+// A class always keeps its first lines, so its commonest words.
+void chooseLines(std::vector<Group>& groups, const ListLimits& limits) {
+  int linesUsed = 0;
+  int headersUsed = 0;
+  while (true) {
+    Group* bestGroup = nullptr;
+    ClassLines* bestClass = nullptr;
+    double bestScore = 0;
+    for (Group& group : groups) {
+      bool open = group.keptLines > 0;
+      int cost = open ? 1 : 2;
+      if (!open && headersUsed == limits.maxHeaders) continue;
+      if (linesUsed + cost > limits.maxLines || group.keptLines == limits.maxGroupLines) continue;
+      for (ClassLines& rhyme : group.classes) {
+        if (rhyme.kept == static_cast<int>(rhyme.lines.size())) continue;
+        double score = static_cast<double>(rhyme.lines[rhyme.kept].value) / cost;
+        if (score > bestScore) {
+          bestScore = score;
+          bestGroup = &group;
+          bestClass = &rhyme;
+        }
+      }
+    }
+    if (!bestGroup) return;
+    if (bestGroup->keptLines == 0) {
+      ++headersUsed;
+      ++linesUsed;
+    }
+    ++bestGroup->keptLines;
+    ++bestClass->kept;
+    ++linesUsed;
+  }
+}
+
+long valueOf(const std::set<RankedWord>& words) {
+  long value = 0;
+  for (const auto& w : words) value += w.coverageValue();
+  return value;
+}
+
+// Decides which letter groups a file shows. Where there are more than the
+// group list holds, the least worth joins the group of the longest start
+// of its letters (-DLZ of cradles joins -DL of cradle); a join that the
+// shorter group has room for is taken first. Returns the letters of each
+// group shown with the letters of the rhymes it holds.
+std::map<std::string, std::set<std::string>> joinLetterGroups(const RhymesByLetters& rhymesByLetters,
+                                                              const ListLimits& limits) {
+  struct Size {
+    long value = 0;
+    int lines = 0;
+    std::set<std::string> members;
+  };
+  std::map<std::string, Size> groups;
+  for (const auto& [letters, rhymes] : rhymesByLetters) {
+    Size& size = groups[letters];
+    size.members.insert(letters);
+    for (const auto& [key, words] : rhymes) {
+      std::vector<RankedWord> all(words->begin(), words->end());
+      size.lines += static_cast<int>(layOutClass(all, limits.maxLineWidth).size());
+      size.value += valueOf(*words);
+    }
+    if (size.lines == 0) groups.erase(letters);
+  }
+  // The longest start of the letters that is a group; empty when none is.
+  auto parentOf = [&groups](const std::string& letters) {
+    for (size_t n = letters.size() - 1; n >= 1; --n)
+      if (groups.count(letters.substr(0, n))) return letters.substr(0, n);
+    return std::string();
+  };
+  while (static_cast<int>(groups.size()) > limits.maxHeaders) {
+    std::vector<std::pair<long, std::string>> joinable;
+    for (const auto& [letters, size] : groups)
+      if (letters.size() >= 2 && !parentOf(letters).empty()) joinable.emplace_back(size.value, letters);
+    if (joinable.empty()) break;
+    std::sort(joinable.begin(), joinable.end());
+    std::string child = joinable.front().second;
+    for (const auto& [value, letters] : joinable) {
+      if (groups[parentOf(letters)].lines + groups[letters].lines <= limits.maxGroupLines) {
+        child = letters;
+        break;
+      }
+    }
+    Size joined = std::move(groups[child]);
+    std::string parentLetters = parentOf(child);
+    groups.erase(child);
+    Size& parent = groups[parentLetters];
+    parent.value += joined.value;
+    parent.lines += joined.lines;
+    parent.members.insert(joined.members.begin(), joined.members.end());
+  }
+  std::map<std::string, std::set<std::string>> shown;
+  for (auto& [letters, size] : groups) shown[letters] = std::move(size.members);
+  return shown;
+}
+
+}  // namespace lyra::rhymelists
