@@ -132,6 +132,7 @@ TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
       {"set tab-spaces 1", "tab-spaces: 1 is out of bounds (2 to 20)"},
       {"set text-color 16", "text-color: 16 is out of bounds (0 to 15)"},
       {"set back-color -1", "back-color: -1 is out of bounds (0 to 15)"},
+      {"set line-color 99", "line-color: 99 is out of bounds (0 to 15)"},
       {"set screen-width 75", "screen-width: 75 is out of bounds (2 to 74)"},
       {"set max-lines 29", "max-lines: 29 is out of bounds (30 to 999)"},
       {"set max-lines 1000", "max-lines: 1000 is out of bounds (30 to 999)"},
