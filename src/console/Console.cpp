@@ -210,7 +210,10 @@ std::u32string Console::readLine(std::string_view prompt, bool stayOnLine, bool 
       device_.waitForInput(-1);
       continue;
     }
-    if (key->extended()) continue;
+    if (key->extended()) {
+      if (key->scan == scan::kPaste) typePastedLine(typed, accepts);
+      continue;
+    }
     const char32_t c = key->character;
     if (c == '\r') break;
     if (c == '\b') {
@@ -245,6 +248,20 @@ std::u32string Console::readLine(std::string_view prompt, bool stayOnLine, bool 
   showCursor(false);
   if (!stayOnLine) newLine();
   return typed;
+}
+
+// Text pasted into a line input goes in as typed, up to its first line
+// end; what the input does not take is passed over.
+void Console::typePastedLine(std::u32string& typed, bool (*accepts)(char32_t)) {
+  std::size_t broken = 0;
+  const std::u32string pasted = unicode::composed(unicode::fromUtf8Counting(device_.takePastedText(), broken));
+  for (char32_t c : pasted) {
+    if (c == U'\r' || c == U'\n') break;
+    if (c < 32 || !accepts(c) || typed.size() >= kMaxLineInput) continue;
+    typed.push_back(c);
+    putChar(c);
+  }
+  syncCursor();
 }
 
 void Console::drawBox(int top, int left, int bottom, int right) {

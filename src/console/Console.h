@@ -82,6 +82,7 @@ class Console {
   template <typename Text>
   void printLineAt(int row, int col, const Text& text);
   std::u32string readLine(std::string_view prompt, bool stayOnLine, bool (*accepts)(char32_t));
+  void typePastedLine(std::u32string& typed, bool (*accepts)(char32_t));
   void scrollUp();
   void syncCursor();
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace lyra {
 
@@ -79,7 +81,18 @@ class ConsoleDevice {
   virtual void bell() = 0;
   virtual void tone(int frequency, int ticks) = 0;
 
+  // Text pasted into the terminal arrives as one key (the paste scan
+  // code); its bytes (UTF-8, as the terminal sent them) wait here until the
+  // key's reader takes them.
+  std::string takePastedText() { return std::move(pastedText_); }
+
+  // Hands text (UTF-8) to the system clipboard where the display can; the
+  // program never reads the clipboard back.
+  virtual void offerClipboard(std::string_view) {}
+
  protected:
+  std::string pastedText_;
+
   std::array<Cell, kScreenRows * kScreenCols> cells_{};
   CursorState cursor_{};
 };

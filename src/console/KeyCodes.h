@@ -52,6 +52,30 @@ constexpr KeyCode kKeyIns = 0x5200;
 constexpr KeyCode kKeyDel = 0x5300;
 constexpr KeyCode kKeyCtrlLeft = 0x7300;
 constexpr KeyCode kKeyCtrlRight = 0x7400;
+// Keys a PC keyboard reports only through its shift state; the terminal
+// tells them apart, and they take codes of their own here.
+constexpr KeyCode kKeyShiftUp = 0xB000;
+constexpr KeyCode kKeyShiftDown = 0xB100;
+constexpr KeyCode kKeyShiftPgUp = 0xB200;
+constexpr KeyCode kKeyShiftPgDn = 0xB300;
+// Text pasted into the terminal, as one event: the console device holds
+// its text until it is taken (ConsoleDevice::takePastedText).
+constexpr KeyCode kKeyPaste = 0xBF00;
+
+// Control keys the writing screen uses (raw mode delivers them as their
+// control codes).
+constexpr KeyCode kKeyCtrlB = 2;
+constexpr KeyCode kKeyCtrlC = 3;
+constexpr KeyCode kKeyCtrlF = 6;
+constexpr KeyCode kKeyCtrlG = 7;
+constexpr KeyCode kKeyCtrlJ = 10;
+constexpr KeyCode kKeyCtrlK = 11;
+constexpr KeyCode kKeyCtrlP = 16;
+constexpr KeyCode kKeyCtrlR = 18;
+constexpr KeyCode kKeyCtrlV = 22;
+constexpr KeyCode kKeyCtrlX = 24;
+constexpr KeyCode kKeyCtrlY = 25;
+constexpr KeyCode kKeyCtrlZ = 26;
 
 // Scan codes of the keys the terminal decoder produces beyond the table
 // above (F6..F12, Shift-Tab).
@@ -61,6 +85,7 @@ constexpr int kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 
 constexpr int kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kRight = 0x4D, kEnd = 0x4F,
               kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53, kCtrlLeft = 0x73,
               kCtrlRight = 0x74, kShiftTab = 0x0F;
+constexpr int kShiftUp = 0xB0, kShiftDown = 0xB1, kShiftPgUp = 0xB2, kShiftPgDn = 0xB3, kPaste = 0xBF;
 }  // namespace scan
 
 }  // namespace lyra

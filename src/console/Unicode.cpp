@@ -65,6 +65,32 @@ std::optional<std::u32string> fromUtf8(std::string_view bytes) {
   return out;
 }
 
+std::u32string fromUtf8Counting(std::string_view bytes, std::size_t& broken) {
+  std::u32string out;
+  out.reserve(bytes.size());
+  const auto* at = reinterpret_cast<const utf8proc_uint8_t*>(bytes.data());
+  utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(bytes.size());
+  while (left > 0) {
+    if (*at < 0x80) {
+      out.push_back(*at++);
+      --left;
+      continue;
+    }
+    utf8proc_int32_t c = 0;
+    const utf8proc_ssize_t used = utf8proc_iterate(at, left, &c);
+    if (used <= 0 || c < 0) {
+      ++broken;
+      ++at;
+      --left;
+      continue;
+    }
+    out.push_back(static_cast<char32_t>(c));
+    at += used;
+    left -= used;
+  }
+  return out;
+}
+
 std::u32string fromUtf8OrCp437(std::string_view bytes) {
   if (std::optional<std::u32string> text = fromUtf8(bytes)) return *text;
   return cp437::decode(bytes);
@@ -120,6 +146,19 @@ std::optional<char32_t> composedPair(char32_t base, char32_t mark) {
   const std::u32string result = composed(std::u32string_view(pair, 2));
   if (result.size() == 1) return result[0];
   return std::nullopt;
+}
+
+std::u32string caseFolded(char32_t c) {
+  if (c < 0x80) return std::u32string(1, c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  if (!isScalarValue(c)) return std::u32string(1, c);
+  utf8proc_int32_t folded[8];
+  int boundClass = 0;
+  const utf8proc_ssize_t length = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), folded, 8,
+                                                          UTF8PROC_CASEFOLD, &boundClass);
+  if (length <= 0 || length > 8) return std::u32string(1, c);
+  std::u32string out;
+  for (utf8proc_ssize_t i = 0; i < length; ++i) out.push_back(static_cast<char32_t>(folded[i]));
+  return out;
 }
 
 bool isLetter(char32_t c) {

@@ -18,6 +18,11 @@ std::string toUtf8(std::u32string_view text);
 // past U+10FFFF), or nothing.
 std::optional<std::u32string> fromUtf8(std::string_view bytes);
 
+// The characters of UTF-8 that may hold broken bytes (text pasted into a
+// terminal): each byte that starts no valid character is passed over and
+// counted in `broken`.
+std::u32string fromUtf8Counting(std::string_view bytes, std::size_t& broken);
+
 // Text from the outside whose encoding is not known (a file name, a path):
 // read as UTF-8 when it is valid UTF-8, otherwise as code page 437.
 std::u32string fromUtf8OrCp437(std::string_view bytes);
@@ -37,6 +42,10 @@ bool isCombiningMark(char32_t character);
 
 // The one character that base and mark compose to, if there is one.
 std::optional<char32_t> composedPair(char32_t base, char32_t mark);
+
+// The character's full case folding (one or more characters), so that
+// text compares without regard to case: "ÉTÉ" and "été" fold alike.
+std::u32string caseFolded(char32_t character);
 
 bool isLetter(char32_t character);
 char32_t upperCase(char32_t character);

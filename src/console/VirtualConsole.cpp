@@ -30,14 +30,21 @@ VirtualConsole& VirtualConsole::key(int byte) {
 }
 
 VirtualConsole& VirtualConsole::character(char32_t typed) {
-  events_.push_back({EventType::Key, RawKey{typed, 0}, scriptTime_});
+  events_.push_back({EventType::Key, RawKey{typed, 0}, scriptTime_, {}});
   return *this;
 }
 
 VirtualConsole& VirtualConsole::extended(int scanCode) {
-  events_.push_back({EventType::Key, RawKey{0, static_cast<std::uint8_t>(scanCode)}, scriptTime_});
+  events_.push_back({EventType::Key, RawKey{0, static_cast<std::uint8_t>(scanCode)}, scriptTime_, {}});
   return *this;
 }
+
+VirtualConsole& VirtualConsole::paste(std::string_view utf8) {
+  events_.push_back({EventType::Key, RawKey{0, static_cast<std::uint8_t>(scan::kPaste)}, scriptTime_, std::string(utf8)});
+  return *this;
+}
+
+void VirtualConsole::offerClipboard(std::string_view utf8) { clipboard_ = std::string(utf8); }
 
 VirtualConsole& VirtualConsole::keyCode(int code) {
   if (code >= kKeyTypedCharacter) return character(typedCharacterOf(code));
@@ -45,12 +52,12 @@ VirtualConsole& VirtualConsole::keyCode(int code) {
 }
 
 VirtualConsole& VirtualConsole::altDown() {
-  events_.push_back({EventType::AltDown, {}, scriptTime_});
+  events_.push_back({EventType::AltDown, {}, scriptTime_, {}});
   return *this;
 }
 
 VirtualConsole& VirtualConsole::altUp() {
-  events_.push_back({EventType::AltUp, {}, scriptTime_});
+  events_.push_back({EventType::AltUp, {}, scriptTime_, {}});
   return *this;
 }
 
@@ -73,6 +80,7 @@ void VirtualConsole::applyDueAltChangesBeforeKey() {
 std::optional<RawKey> VirtualConsole::takeKey() {
   if (!headDue() || events_.front().type != EventType::Key) return std::nullopt;
   RawKey k = events_.front().key;
+  if (k.scan == scan::kPaste && k.extended()) pastedText_ = std::move(events_.front().pasted);
   events_.pop_front();
   return k;
 }

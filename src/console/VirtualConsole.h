@@ -34,6 +34,7 @@ class VirtualConsole : public ConsoleDevice {
   VirtualConsole& character(char32_t typed);       // one ordinary key
   VirtualConsole& extended(int scanCode);       // an extended key (0, scan)
   VirtualConsole& keyCode(int code);            // a KeyCode, as readKey gives it
+  VirtualConsole& paste(std::string_view utf8);  // text pasted in the terminal, one event
   VirtualConsole& altDown();
   VirtualConsole& altUp();
   VirtualConsole& alt();                        // Alt pressed and released alone
@@ -53,6 +54,8 @@ class VirtualConsole : public ConsoleDevice {
   void clearSounds() { sounds_.clear(); }
   long long now() const { return now_; }
   int presentCount() const { return presents_; }
+  // What the program last handed to the system clipboard.
+  const std::string& offeredClipboard() const { return clipboard_; }
 
   // --- ConsoleDevice ----------------------------------------------------
   std::optional<RawKey> takeKey() override;
@@ -63,6 +66,7 @@ class VirtualConsole : public ConsoleDevice {
   long long millis() override { return now_; }
   void bell() override;
   void tone(int frequency, int ticks) override;
+  void offerClipboard(std::string_view utf8) override;
 
  private:
   enum class EventType { Key, AltDown, AltUp };
@@ -70,6 +74,7 @@ class VirtualConsole : public ConsoleDevice {
     EventType type;
     RawKey key;
     long long due;
+    std::string pasted;  // the text of a paste
   };
   bool headDue() const { return !events_.empty() && events_.front().due <= now_; }
   void applyDueAltChangesBeforeKey();
@@ -80,6 +85,7 @@ class VirtualConsole : public ConsoleDevice {
   bool alt_ = false;
   int presents_ = 0;
   std::vector<Sound> sounds_;
+  std::string clipboard_;
 };
 
 }  // namespace lyra

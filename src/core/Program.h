@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "metre/PronunciationData.h"
@@ -12,6 +13,7 @@
 #include "state/EditWindow.h"
 #include "state/ErrorKind.h"
 #include "state/FileSystem.h"
+#include "state/History.h"
 #include "state/InterruptedTyping.h"
 #include "state/PoemBuffer.h"
 #include "state/Printer.h"
@@ -44,6 +46,9 @@ struct Program {
   PoemBuffer poem;
   EditWindow window;
   EditorState editor;
+  EditHistory history;  // undo and redo of the poem's text, for the whole run
+  std::vector<PoemLine> keptLines;  // lines cut or copied, for Ctrl-V
+  std::u32string findText;          // the last text searched for
   RhymeAids aids;
   RhymeQuery rhymeQuery;
   int typedCount = 0;  // typed characters since the last automatic save

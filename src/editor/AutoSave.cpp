@@ -1,5 +1,7 @@
 #include "editor/AutoSave.h"
 
+#include <algorithm>
+
 #include "core/Program.h"
 #include "core/WritingBox.h"
 #include "files/PoemFile.h"
@@ -31,10 +33,10 @@ void saveWorkFile(Program& program) {
   redrawWritingBox(program);
 }
 
-}  // namespace
-
-void countTypedCharacter(Program& program, KeyCode typed) {
-  ++program.typedCount;
+// `typed` is the key not yet placed, 0 when the characters are in the poem.
+void countAndSave(Program& program, int count, KeyCode typed) {
+  // A paste of millions of characters must not run the count past its range.
+  program.typedCount += std::min(count, 1 << 20);
   // Reached or passed: a count lowered in Options below the characters
   // already typed takes effect at once.
   if (program.typedCount < program.settings.autoSaveCount) return;
@@ -42,6 +44,14 @@ void countTypedCharacter(Program& program, KeyCode typed) {
   program.interruptedTyping = InterruptedTyping{program.editor, typed};
   saveWorkFile(program);
   program.interruptedTyping.reset();
+}
+
+}  // namespace
+
+void countTypedCharacter(Program& program, KeyCode typed) { countAndSave(program, 1, typed); }
+
+void countTypedCharacters(Program& program, int count) {
+  if (count > 0) countAndSave(program, count, 0);
 }
 
 }  // namespace lyra

@@ -12,5 +12,8 @@ struct Program;
 // the writer's place are kept in program.interruptedTyping for the writing
 // screen to take up after the error screen.
 void countTypedCharacter(Program& program, KeyCode typed);
+// The same for the characters of a paste, counted at once once they are in
+// the poem: a failed save keeps the writer's place only.
+void countTypedCharacters(Program& program, int count);
 
 }  // namespace lyra

@@ -1,5 +1,6 @@
 #include "editor/EditingHelp.h"
 
+#include "console/KeyCodes.h"
 #include "console/OptionPanel.h"
 #include "console/PlacedText.h"
 #include "core/Program.h"
@@ -30,16 +31,52 @@ constexpr PlacedText kEditingHelpTexts[] = {
     {19, 7, "HOME   - Cursor to first of line     END Cursor to end of line"},
     {20, 7, "CTRL-Right or CTRL-Left Arrow, moves cursor to next, or prior, word"},
     {21, 7, "INSERT - Toggle Insert / StrikeOver (large cursor) mode"},
+    {22, 7, "PgDn - more keys"},
     {23, 22, "Press any key to return to Edit Mode"},
 };
+
+// The keys beyond the first page: undo, marking and cutting lines,
+// find and replace, joining and splitting.
+constexpr PlacedText kMoreKeysTexts[] = {
+    {2, 29, "MORE EDITING KEYS"},
+    {4, 7, "CTRL-Z - undo the last change     CTRL-Y - redo what was undone"},
+    {6, 7, "SHIFT-Up or Down, SHIFT-PgUp or PgDn - mark whole lines"},
+    {7, 7, "CTRL-K - mark from this line; then Up, Down, PgUp, PgDn mark more"},
+    {8, 7, "ESC    - unmark the lines"},
+    {9, 7, "CTRL-X - cut the marked lines (or this line)"},
+    {10, 7, "CTRL-C - copy the marked lines (or this line)"},
+    {11, 7, "CTRL-V - paste the cut or copied lines above this line"},
+    {13, 7, "CTRL-F - find text            CTRL-G - find the next one"},
+    {14, 7, "CTRL-P - find the one before  CTRL-R - find and replace"},
+    {15, 10, "(Replace asks at each: Y yes, N no, A all the rest, ESC stop)"},
+    {17, 7, "CTRL-J - join the next line to this one"},
+    {18, 7, "CTRL-B - break this line in two at the cursor"},
+    {20, 7, "Text pasted into the terminal goes in whole, long lines split."},
+    {21, 7, "(No SHIFT with arrows on a terminal?  Mark with CTRL-K.)"},
+    {22, 7, "PgUp - first page"},
+    {23, 22, "Press any key to return to Edit Mode"},
+};
+
+template <std::size_t Count>
+RawKey showHelpPage(Program& program, const PlacedText (&texts)[Count]) {
+  openPanel(program.console, program.settings, 1, 5, 24, 75);
+  printPlacedTexts(program.console, texts);
+  return program.console.waitKeyPress();
+}
+
+bool isScanKey(const RawKey& key, int scanCode) { return key.extended() && key.scan == scanCode; }
 
 }  // namespace
 
 void showEditingHelp(Program& program) {
-  Console& c = program.console;
-  openPanel(program.console, program.settings, 1, 5, 24, 75);
-  printPlacedTexts(c, kEditingHelpTexts);
-  c.waitKey();
+  // PgDn turns to the second page, PgUp there back to the first; any
+  // other key returns to the poem.
+  RawKey key = showHelpPage(program, kEditingHelpTexts);
+  while (isScanKey(key, scan::kPgDn)) {
+    key = showHelpPage(program, kMoreKeysTexts);
+    if (!isScanKey(key, scan::kPgUp)) break;
+    key = showHelpPage(program, kEditingHelpTexts);
+  }
   redrawWritingBox(program);
 }
 

@@ -7,7 +7,15 @@
 #include "core/Program.h"
 #include "editor/AutoSave.h"
 #include "editor/EditingHelp.h"
+#include "editor/EditorNotice.h"
+#include "editor/FindReplace.h"
+#include "editor/Highlights.h"
+#include "editor/JoinSplit.h"
+#include "editor/LineClipboard.h"
+#include "editor/LineMarks.h"
 #include "editor/MetricFeet.h"
+#include "editor/PasteInsertion.h"
+#include "editor/UndoKeys.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
 #include "rhyme/RhymeSoundScreen.h"
@@ -21,11 +29,6 @@ namespace {
 // The tone that answers a key the writing screen has no use for.
 constexpr int kUnusedKeyFrequency = 999;
 constexpr int kUnusedKeyTicks = 1;
-
-PoemLine withoutTrailingBlanks(const PoemLine& text) {
-  const std::size_t end = text.find_last_not_of(U' ');
-  return end == PoemLine::npos ? PoemLine() : text.substr(0, end + 1);
-}
 
 PoemLine fittedTo(PoemLine text, int width) {
   text.resize(static_cast<std::size_t>(width), U' ');
@@ -62,6 +65,14 @@ struct KeyContext {
     return col > static_cast<int>(text.size()) || text[col - 1] == U' ';
   }
   void reprint(bool clearFirst) { reprintCurrentLine(program, clearFirst); }
+  // A change of `count` lines from the current one, for undo: taken
+  // before the change, recorded with the lines that stand there after it.
+  EditStep stepFromHere(int count, EditStep::Kind kind = EditStep::Kind::Other) const {
+    return EditHistory::before(poem, n(), count, cursorPlaceOf(e), kind);
+  }
+  void record(EditStep step, int countAfter) {
+    program.history.record(std::move(step), poem, countAfter, cursorPlaceOf(e), program.console.device().millis());
+  }
   // After moving to another line, a column past its end comes back to just
   // after it.
   void keepColumnOnLine() {
@@ -74,6 +85,8 @@ void deleteCurrentLine(KeyContext& k) {
   const int n = k.n();
   PoemBuffer& poem = k.poem;
   if (n < 1 || n > poem.lineCount) return;
+  const int countBefore = poem.lineCount;
+  EditStep step = k.stepFromHere(2);
   for (int line = n; line <= poem.lineCount; ++line)
     poem.setLine(line, fittedTo(poem.lineAt(line + 1), k.w));
   poem.setLine(poem.lineCount + 1, PoemLine());
@@ -89,6 +102,7 @@ void deleteCurrentLine(KeyContext& k) {
     else if (k.e.topOffset > 0)
       --k.e.topOffset;
   }
+  k.record(std::move(step), 2 - (countBefore - poem.lineCount));
 }
 
 void backspace(KeyContext& k) {
@@ -96,11 +110,13 @@ void backspace(KeyContext& k) {
   const int n = k.n();
   if (n > k.poem.lineCount || (e.cursorCol <= 1 && n <= 1)) return;
   if (e.cursorCol > 1) {
+    EditStep step = k.stepFromHere(1, EditStep::Kind::Erasing);
     PoemLine text = k.lineToCursor() + U' ';
     text.erase(static_cast<std::size_t>(e.cursorCol - 2), 1);
     k.setLine(std::move(text));
     k.reprint(false);
     --e.cursorCol;
+    k.record(std::move(step), 1);
     return;
   }
   // Column 1 only moves to the end of the previous line; nothing is joined.
@@ -109,7 +125,7 @@ void backspace(KeyContext& k) {
     --e.topOffset;
   else
     --e.windowRow;
-  PoemLine text = withoutTrailingBlanks(k.line());
+  PoemLine text = lineWithoutPadding(k.line());
   e.cursorCol = static_cast<int>(text.size()) + 1;
   k.setLine(std::move(text));
   k.reprint(true);
@@ -118,11 +134,13 @@ void backspace(KeyContext& k) {
 }
 
 void deleteCharacter(KeyContext& k) {
+  EditStep step = k.stepFromHere(1, EditStep::Kind::Deleting);
   PoemLine text = k.line();
   const auto at = static_cast<std::size_t>(k.e.cursorCol - 1);
   if (at < text.size()) text.erase(at, 1);
   k.setLine(std::move(text));
   k.reprint(true);
+  k.record(std::move(step), 1);
 }
 
 void cursorUp(KeyContext& k) {
@@ -185,6 +203,7 @@ void enter(KeyContext& k) {
   PoemBuffer& poem = k.poem;
   EditorState& e = k.e;
   if (poem.lineCount >= k.lineLimit()) return;
+  EditStep step = k.stepFromHere(1);
   const int n = k.n();
   const int firstMoved = e.cursorCol == 1 ? n : n + 1;
   for (int line = poem.lineCount; line >= firstMoved; --line) poem.setLine(line + 1, poem.lineAt(line));
@@ -196,10 +215,11 @@ void enter(KeyContext& k) {
     ++e.windowRow;
   ++poem.lineCount;
   e.cursorCol = 1;
+  k.record(std::move(step), 2);
 }
 
 void lineEnd(KeyContext& k) {
-  k.e.cursorCol = static_cast<int>(withoutTrailingBlanks(k.line()).size()) + 1;
+  k.e.cursorCol = static_cast<int>(lineWithoutPadding(k.line()).size()) + 1;
   if (k.e.cursorCol > k.w) k.e.cursorCol = k.w;
 }
 
@@ -230,8 +250,8 @@ void insertCharacter(KeyContext& k, char32_t typed) {
   EditorState& e = k.e;
   const PoemLine text = k.lineToCursor();
   const auto before = static_cast<std::size_t>(e.cursorCol - 1);
-  if (static_cast<int>(withoutTrailingBlanks(text).size()) < k.w) {
-    k.setLine(text.substr(0, before) + typed + withoutTrailingBlanks(text.substr(before)));
+  if (static_cast<int>(lineWithoutPadding(text).size()) < k.w) {
+    k.setLine(text.substr(0, before) + typed + lineWithoutPadding(text.substr(before)));
     k.reprint(false);
     if (e.cursorCol < k.w) ++e.cursorCol;
     ringEndOfLineBell(k);
@@ -249,7 +269,7 @@ void strikeOverCharacter(KeyContext& k, char32_t typed) {
   const PoemLine text = k.lineToCursor();
   const auto before = static_cast<std::size_t>(e.cursorCol - 1);
   const PoemLine after = before + 1 < text.size() ? text.substr(before + 1) : PoemLine();
-  k.setLine(text.substr(0, before) + typed + withoutTrailingBlanks(after));
+  k.setLine(text.substr(0, before) + typed + lineWithoutPadding(after));
   k.reprint(false);
   ++e.cursorCol;
   ringEndOfLineBell(k);
@@ -267,16 +287,23 @@ void combineWithPreviousCharacter(KeyContext& k, char32_t mark) {
     k.program.console.beep();
     return;
   }
+  EditStep step = k.stepFromHere(1, EditStep::Kind::Typing);
   text[static_cast<std::size_t>(e.cursorCol - 2)] = *joined;
   k.setLine(std::move(text));
   k.reprint(false);
+  k.record(std::move(step), 1);
 }
 
+// The character in the line by the insert or strikeover rules, as one step
+// of the typing that undo takes back.
 void placeCharacter(KeyContext& k, char32_t typed) {
+  EditStep step = k.stepFromHere(1, EditStep::Kind::Typing);
+  step.endsRun = typed == U' ';
   if (k.e.insertMode)
     insertCharacter(k, typed);
   else
     strikeOverCharacter(k, typed);
+  k.record(std::move(step), 1);
 }
 
 void typeCharacter(KeyContext& k, KeyCode key) {
@@ -298,19 +325,33 @@ void typeCharacter(KeyContext& k, KeyCode key) {
   if (screenCovered) k.e.partialRedraw = false;
 }
 
-}  // namespace
-
-void resumeInterruptedTyping(Program& program) {
-  if (!program.interruptedTyping) return;
-  const InterruptedTyping interrupted = *program.interruptedTyping;
-  program.interruptedTyping.reset();
-  program.editor = interrupted.editor;
-  KeyContext k(program);
-  placeCharacter(k, typedCharacterOf(interrupted.key));
-  program.editor.partialRedraw = false;  // the error screen covered it all
+// Keys that go on a run of typing, Backspaces or Dels; any other key ends
+// it, so that the next one starts an undo step of its own.
+bool continuesEditingRun(KeyCode key) {
+  return key == kKeyBackspace || key == kKeyDel || isTypedCharacter(key);
 }
 
-void handleEditorKey(Program& program, KeyCode key) {
+// The keys that go to a room of their own; false for the rest.
+bool actOnAddedKey(Program& program, KeyCode key) {
+  switch (key) {
+    case kKeyCtrlZ: undoLastChange(program); return true;
+    case kKeyCtrlY: redoLastUndone(program); return true;
+    case kKeyCtrlX: cutLines(program); return true;
+    case kKeyCtrlC: copyLines(program); return true;
+    case kKeyCtrlV: pasteKeptLines(program); return true;
+    case kKeyPaste: pasteFromTerminal(program); return true;
+    case kKeyCtrlF: findText(program); return true;
+    case kKeyCtrlG: findNext(program); return true;
+    case kKeyCtrlP: findPrevious(program); return true;
+    case kKeyCtrlR: replaceText(program); return true;
+    case kKeyCtrlJ: joinWithNextLine(program); return true;
+    case kKeyCtrlB: splitLineAtCursor(program); return true;
+    default: return false;
+  }
+}
+
+void actOnKey(Program& program, KeyCode key) {
+  if (actOnAddedKey(program, key)) return;
   Console& c = program.console;
   const Settings& s = program.settings;
   const EditWindow& w = program.window;
@@ -407,6 +448,42 @@ void handleEditorKey(Program& program, KeyCode key) {
     typeCharacter(k, key);
   else
     c.tone(kUnusedKeyFrequency, kUnusedKeyTicks);
+}
+
+}  // namespace
+
+void resumeInterruptedTyping(Program& program) {
+  if (!program.interruptedTyping) return;
+  const InterruptedTyping interrupted = *program.interruptedTyping;
+  program.interruptedTyping.reset();
+  program.editor = interrupted.editor;
+  if (interrupted.key != 0) {
+    KeyContext k(program);
+    placeCharacter(k, typedCharacterOf(interrupted.key));
+  }
+  program.editor.partialRedraw = false;  // the error screen covered it all
+}
+
+void handleEditorKey(Program& program, KeyCode key) {
+  EditorState& e = program.editor;
+  if (!continuesEditingRun(key)) program.history.endRun();
+  const bool noticeCleared = clearEditorNotice(program);
+  if (key == kKeyCtrlK) {
+    e.foundLength = 0;
+    startMarkingWithPlainKeys(program);
+    return;
+  }
+  if (std::optional<KeyCode> movement = movementOfMarkingKey(program, key)) {
+    e.foundLength = 0;
+    startMarking(program);
+    actOnKey(program, *movement);
+    e.partialRedraw = false;
+    return;
+  }
+  // Cut and copy take the marked lines; any other key unmarks them first.
+  const bool highlightsCleared = key != kKeyCtrlX && key != kKeyCtrlC && clearHighlights(program);
+  actOnKey(program, key);
+  if (noticeCleared || highlightsCleared) e.partialRedraw = false;
 }
 
 }  // namespace lyra

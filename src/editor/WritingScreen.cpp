@@ -7,6 +7,7 @@
 #include "console/Unicode.h"
 #include "core/Program.h"
 #include "editor/EditorKeys.h"
+#include "editor/Highlights.h"
 #include "editor/RhymeAidsView.h"
 
 namespace lyra {
@@ -18,20 +19,6 @@ constexpr const char* kKeyLine =
 constexpr const char* kFullWarning =
     "All lines are used.  Delete a line with F3 before writing more.";
 constexpr int kFullWarningColor = 26;
-
-void paintIndicator(Program& program) {
-  Console& c = program.console;
-  const auto [rowInPage, pageNo] = pagePosition(program.editor.currentLine(), program.settings.pageLength);
-  c.setColors(7, 0);
-  c.locate(1, 65);
-  c.printText(std::string(15, ' '));
-  c.locate(1, 65);
-  c.printText(" Row" + messageNumber(rowInPage) + "Col" + messageNumber(program.editor.cursorCol));
-  c.locate(2, 65);
-  c.printText(std::string(15, ' '));
-  c.locate(2, 65);
-  c.printText(" Page #" + messageNumber(pageNo));
-}
 
 // Keeps the line under the cursor at exactly the text width, so that every
 // line the cursor has visited is stored full width.
@@ -47,6 +34,8 @@ void paintFullWarning(Program& program) {
   const Settings& s = program.settings;
   EditorState& e = program.editor;
   const int limit = s.maxLines - 2;
+  // A notice of the last key has the row until the next key.
+  if (e.noticeShown) return;
   if (program.poem.lineCount >= limit) {
     c.setColors(kFullWarningColor, 1);
     c.printAt(21, 10, kFullWarning);
@@ -92,6 +81,20 @@ void placeCursor(Program& program) {
 
 }  // namespace
 
+void paintIndicator(Program& program) {
+  Console& c = program.console;
+  const auto [rowInPage, pageNo] = pagePosition(program.editor.currentLine(), program.settings.pageLength);
+  c.setColors(7, 0);
+  c.locate(1, 65);
+  c.printText(std::string(15, ' '));
+  c.locate(1, 65);
+  c.printText(" Row" + messageNumber(rowInPage) + "Col" + messageNumber(program.editor.cursorCol));
+  c.locate(2, 65);
+  c.printText(std::string(15, ' '));
+  c.locate(2, 65);
+  c.printText(" Page #" + messageNumber(pageNo));
+}
+
 PagePosition pagePosition(int line, int pageLength) {
   const int pageNo =
       static_cast<int>(std::floor(static_cast<double>(line) / pageLength - 0.000001)) + 1;
@@ -115,6 +118,7 @@ void repaintWritingScreen(Program& program) {
     c.locate(row, w.textLeft, false);
     c.printText(program.poem.lineAt(program.editor.topOffset + i));
   }
+  paintHighlights(program);
 
   c.setColors(7, 0);
   c.printAt(22, 1, kKeyLine);
@@ -143,6 +147,9 @@ void runEditor(Program& program) {
   e.cursorCol = 1;
   e.insertMode = true;
   e.partialRedraw = false;
+  e.markAnchor = 0;
+  e.foundLength = 0;
+  e.noticeShown = false;
   // A failed automatic save does not send the writer back to line 1.
   resumeInterruptedTyping(program);
   for (;;) {

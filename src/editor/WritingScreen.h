@@ -11,6 +11,9 @@ struct PagePosition {
 };
 PagePosition pagePosition(int line, int pageLength);
 
+// The Row, Col and Page indicator in the top right corner.
+void paintIndicator(Program& program);
+
 // The writing screen's loop. It never returns normally: the program leaves
 // it by ending or by a failure.
 [[noreturn]] void runEditor(Program& program);

@@ -35,9 +35,13 @@ void deleteCurrentPoemFile(Program& program) {
     return;
   }
   program.files.removeFile(s.fileName + ".POM");
-  // Only a deletion that succeeded ends the poem in memory.
+  // Only a deletion that succeeded ends the poem in memory; undo brings it
+  // back, with its name, to be saved again.
+  EditStep step = EditHistory::beforeWholePoem(program.poem, s.fileName, cursorPlaceOf(program.editor));
   emptyPoem(program);
   s.fileName = kWorkFile;
+  program.history.recordWholePoem(std::move(step), program.poem, s.fileName, cursorPlaceOf(program.editor),
+                                  c.device().millis());
 }
 
 }  // namespace

@@ -89,10 +89,14 @@ void retrievePoem(Program& program) {
     showPoemNotLoadedScreen(program, name, problem);
     return;
   }
+  // The poem it replaces, with its name, is one step that undo brings back.
+  EditStep step = EditHistory::beforeWholePoem(program.poem, program.settings.fileName, cursorPlaceOf(program.editor));
   emptyPoem(program);
   program.settings.fileName = name;
   program.poem.encoding = encoding;
   takeLines(program, poem.lines);
+  program.history.recordWholePoem(std::move(step), program.poem, program.settings.fileName,
+                                  cursorPlaceOf(program.editor), program.console.device().millis());
   if (poem.splitLines > 0) showLinesSplitNotice(program, name, poem.splitLines);
 }
 

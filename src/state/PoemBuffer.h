@@ -20,6 +20,12 @@ struct PoemEncoding {
 // A poem line: one character per column.
 using PoemLine = std::u32string;
 
+// The line's text without the blanks that pad it to the box's width.
+inline PoemLine lineWithoutPadding(const PoemLine& text) {
+  const std::size_t end = text.find_last_not_of(U' ');
+  return end == PoemLine::npos ? PoemLine() : text.substr(0, end + 1);
+}
+
 // The poem in memory. Entry k of `lines` is line k of the poem; entry 0 is
 // never shown, saved or printed. Lines 1..lineCount form the poem; entries
 // past it may hold text but are not part of it. `encoding` is the form of

@@ -125,5 +125,35 @@ TEST(IntegrationRecovery, AFailedAutoSaveCostsNoKeystrokeAndMovesNothing) {
   EXPECT_NE(h.poemDir.read("WORKFILE.POM").find("\r\nliabcdene 21"), std::string::npos);
 }
 
+// A paste is in the poem before it is counted: a save it sets off that
+// fails keeps the paste and the cursor after it, and undo takes back the
+// paste, and the character a failed save held back, as any other.
+TEST(IntegrationRecovery, AFailedAutoSaveAfterAPasteKeepsItsPlaceAndUndoStillWorks) {
+  ProgramHarness h;
+  FailingWrites fullDisk([] { throw ProgramError(ErrorKind::DiskFull); }, 2);
+  CapturePrinter printer;
+  test::rebuildProgram(h, fullDisk, printer);
+  h.setPoem({"one", "two", "three"});
+  h.settings().autoSaveCount = 4;
+  h.console.keyCode(kKeyDown).keyCode(kKeyEnd).paste(" pasted").wait(600).key(' ').wait(100);
+  h.console.type("abcd").wait(600).key(' ').wait(100).type("e");  // d sets off the second
+  h.resume();
+  EXPECT_TRUE(writingScreenShown(h)) << h.screen();
+  EXPECT_EQ(h.line(2).substr(0, 16), "two pastedabcde ");
+  EXPECT_EQ(h.editor().currentLine(), 2);
+  EXPECT_EQ(h.editor().cursorCol, 16);
+
+  ProgramHarness u;
+  FailingWrites fullDiskToo([] { throw ProgramError(ErrorKind::DiskFull); }, 2);
+  test::rebuildProgram(u, fullDiskToo, printer);
+  u.setPoem({"one", "two", "three"});
+  u.settings().autoSaveCount = 4;
+  u.console.keyCode(kKeyDown).keyCode(kKeyEnd).paste(" pasted").wait(600).key(' ').wait(100);
+  u.console.type("abcd").wait(600).key(' ').wait(100).type("e").keyCode(kKeyCtrlZ).keyCode(kKeyCtrlZ);
+  u.resume();
+  EXPECT_EQ(u.line(2).substr(0, 4), "two ") << u.screen();
+  EXPECT_EQ(u.line(2).find_first_not_of(' ', 3), std::string::npos) << u.line(2);
+}
+
 }  // namespace
 }  // namespace lyra

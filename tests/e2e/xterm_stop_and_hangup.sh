@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # xterm's meta modes through a stop from outside and a hang-up: a stop
 # gives xterm its own modes back and a continue sets the program's again;
-# a hang-up ends the program with xterm's mode 1036 as it was before.
+# a hang-up ends the program with xterm's mode 1036 and bracketed paste as
+# they were before.
 set -uo pipefail
 source "$(dirname "$0")/support/x_terminal.bash"
 
@@ -33,4 +34,5 @@ x_since_mark | grep -aqF -- "$RESTORE_MODES" || x_fail "the hang-up did not rest
 x_wait_file "$X_DIR/modes" 30 || x_fail "mode 1036 was not read back after the program"
 read -r before after <"$X_DIR/modes"
 [[ -n $before && $before == "$after" ]] || x_fail "mode 1036 was '$before' before the program and '$after' after it"
+x_expect_paste_mode_kept
 echo "PASS"

@@ -197,7 +197,8 @@ TEST(EditorKeys, ModesAidsAndUnusedKeys) {
   h.console.clearSounds();
   press(h, kKeyEsc);
   EXPECT_TRUE(h.console.sounds().empty());
-  for (KeyCode unused : {0x4200 /* F8 */, 0x0F00 /* Shift-Tab */, 1, 10, 31}) {
+  // Control codes the writing screen has no use for (10 joins lines).
+  for (KeyCode unused : {0x4200 /* F8 */, 0x0F00 /* Shift-Tab */, 1, 12, 31}) {
     h.console.clearSounds();
     press(h, unused);
     ASSERT_EQ(h.console.sounds().size(), 1u) << unused;

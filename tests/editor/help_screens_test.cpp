@@ -65,6 +65,35 @@ TEST(EditingHelp, EveryTextInItsPlace) {
   EXPECT_EQ(c.text(25, 1, 80), std::string(80, ' '));
 }
 
+TEST(EditingHelp, PgDnShowsTheMoreKeysPage) {
+  ProgramHarness h;
+  h.console.keyCode(kKeyF1);
+  h.resume();
+  EXPECT_EQ(h.console.text(22, 7, 16), "PgDn - more keys");
+
+  h.console.keyCode(kKeyF1).keyCode(kKeyPgDn);
+  h.resume();
+  const VirtualConsole& c = h.console;
+  expectBox(c, 1, 5, 24, 75);
+  expectTexts(c, {
+      {2, 29, "MORE EDITING KEYS"},
+      {4, 7, "CTRL-Z - undo the last change"},
+      {9, 7, "CTRL-X - cut the marked lines (or this line)"},
+      {13, 7, "CTRL-F - find text"},
+      {17, 7, "CTRL-J - join the next line to this one"},
+      {22, 7, "PgUp - first page"},
+      {23, 22, "Press any key to return to Edit Mode"},
+  });
+  for (int row = 2; row <= 23; ++row) EXPECT_EQ(c.byteAt(row, 75), 186) << "row " << row;  // nothing runs over
+
+  h.console.keyCode(kKeyF1).keyCode(kKeyPgDn).keyCode(kKeyPgUp);
+  h.resume();
+  EXPECT_EQ(c.text(2, 28, 20), "EDITING INSTRUCTIONS");
+  h.console.keyCode(kKeyF1).keyCode(kKeyPgDn).key('q');
+  h.resume();
+  EXPECT_EQ(c.text(22, 1, 8), "Alt-Menu");
+}
+
 // Any key, an extended one too, brings the writing screen back as it was.
 TEST(EditingHelp, WritingScreenComesBackUnchanged) {
   for (int leaveKey : {int('q'), 0x4000 /* F6 */, kKeyEsc}) {

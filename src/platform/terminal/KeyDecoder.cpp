@@ -29,6 +29,10 @@ constexpr long kPrivateUseLast = 63743;
 
 constexpr int kEventRelease = 3;
 
+// Bracketed paste: the terminal sends CSI 200 ~, the text, CSI 201 ~.
+constexpr long kPasteStart = 200;
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+
 RawKey ordinary(char32_t character) { return RawKey{character, 0}; }
 
 // A character the terminal sent as text is a key when it takes one cell,
@@ -101,7 +105,9 @@ Modifiers modifiersOf(const CsiParameters& params) {
 
 // Keys of the form CSI number ~ (and the function keys of the kitty
 // protocol that use it).
-std::optional<RawKey> tildeKey(long number) {
+std::optional<RawKey> tildeKey(long number, bool shift) {
+  if (shift && number == 5) return extendedKey(scan::kShiftPgUp);
+  if (shift && number == 6) return extendedKey(scan::kShiftPgDn);
   switch (number) {
     case 1: case 7: return extendedKey(scan::kHome);
     case 2: return extendedKey(scan::kIns);
@@ -126,7 +132,9 @@ std::optional<RawKey> tildeKey(long number) {
 }
 
 // Keys of the form CSI [1;mods] letter, and SS3 letter.
-std::optional<RawKey> letterKey(char final, bool ctrl) {
+std::optional<RawKey> letterKey(char final, bool ctrl, bool shift) {
+  if (shift && !ctrl && final == 'A') return extendedKey(scan::kShiftUp);
+  if (shift && !ctrl && final == 'B') return extendedKey(scan::kShiftDown);
   switch (final) {
     case 'A': return extendedKey(scan::kUp);
     case 'B': return extendedKey(scan::kDown);
@@ -234,7 +242,7 @@ std::optional<TerminalEvent> KeyDecoder::next() {
 
 bool KeyDecoder::incomplete() {
   decodeAvailable(false);
-  return !pending_.empty() || discarding_;
+  return !inPaste_ && (!pending_.empty() || discarding_);
 }
 
 void KeyDecoder::flushIncomplete() {
@@ -246,7 +254,9 @@ void KeyDecoder::flushIncomplete() {
 
 void KeyDecoder::decodeAvailable(bool atEnd) {
   while (!pending_.empty()) {
-    if (discarding_) {
+    if (inPaste_) {
+      if (takePastedBytes() == Outcome::NeedMore) return;
+    } else if (discarding_) {
       skipDroppedSequence();
     } else if (decodeOne(atEnd) == Outcome::NeedMore) {
       return;
@@ -264,6 +274,34 @@ void KeyDecoder::skipDroppedSequence() {
   }
   discarding_ = false;
   if (c >= 0x40 && c <= 0x7E) consume(1);
+}
+
+// Takes the text of a paste up to its end sequence; an end sequence that
+// may be cut short by the read waits for its rest.
+KeyDecoder::Outcome KeyDecoder::takePastedBytes() {
+  const std::string_view waiting(pending_.data(), pending_.size());
+  const std::size_t end = waiting.find(kPasteEnd);
+  std::size_t text = end;
+  if (end == std::string_view::npos) {
+    text = waiting.size();
+    const std::size_t esc = waiting.rfind(kEsc);
+    if (esc != std::string_view::npos && waiting.size() - esc < kPasteEnd.size() &&
+        kPasteEnd.starts_with(waiting.substr(esc)))
+      text = esc;
+  }
+  if (pasted_.size() + text > kLongestPaste) pasteTooLong_ = true;
+  if (!pasteTooLong_) pasted_.append(waiting.substr(0, text));
+  consume(text);
+  if (end == std::string_view::npos) return Outcome::NeedMore;
+  consume(kPasteEnd.size());
+  inPaste_ = false;
+  if (pasteTooLong_)
+    emit(TerminalEvent::Type::Refused);
+  else
+    ready_.push_back(TerminalEvent{TerminalEvent::Type::Paste, {}, false, std::move(pasted_)});
+  pasted_.clear();
+  pasteTooLong_ = false;
+  return Outcome::Done;
 }
 
 void KeyDecoder::emitKey(RawKey key, bool withAlt) {
@@ -322,7 +360,7 @@ KeyDecoder::Outcome KeyDecoder::decodeSs3(std::size_t start, bool withAlt, bool 
   const char final = pending_[start];
   if (final == 'M') {
     emitKey(ordinary(13), withAlt);  // the keypad's Enter
-  } else if (std::optional<RawKey> key = letterKey(final, false)) {
+  } else if (std::optional<RawKey> key = letterKey(final, false, false)) {
     emitKey(*key, withAlt);
   }
   consume(start + 1);
@@ -383,13 +421,17 @@ KeyDecoder::Outcome KeyDecoder::decodeCsi(std::size_t start, bool withAlt) {
     return Outcome::Done;
   }
   if (mods.event == kEventRelease) return Outcome::Done;
+  if (final == '~' && first == kPasteStart) {
+    inPaste_ = true;
+    return Outcome::Done;
+  }
   std::optional<RawKey> key;
   if (final == '~') {
-    key = tildeKey(first);
+    key = tildeKey(first, mods.shift);
   } else if (final == 'R' && first != 1) {
     // A cursor position report, not F3.
   } else {
-    key = letterKey(final, mods.ctrl);
+    key = letterKey(final, mods.ctrl, mods.shift);
   }
   if (key) emitKey(*key, withAlt || mods.alt);
   return Outcome::Done;

@@ -23,10 +23,12 @@ struct TerminalEvent {
     Refused,      // a character that takes no single cell, or broken UTF-8
     KittyReply,   // the terminal answered the kitty protocol query
     DeviceReply,  // the terminal answered the device attributes query
+    Paste,        // text pasted while bracketed paste is on, in `text`
   };
   Type type = Type::Key;
   RawKey key{};
   bool withAlt = false;
+  std::string text{};  // the bytes of a paste, as the terminal sent them
   bool operator==(const TerminalEvent&) const = default;
 };
 
@@ -53,8 +55,12 @@ class KeyDecoder {
   std::optional<TerminalEvent> next();
   // Bytes of a sequence that may still go on are waiting (an Esc may be a
   // key of its own or the start of a sequence), or the rest of a dropped
-  // one is still being passed over.
+  // one is still being passed over. Within a paste nothing counts as
+  // incomplete: its text waits for the paste's end however long it takes.
   bool incomplete();
+  // A paste longer than this is refused whole (with the bell) rather than
+  // taken in part; the longest poem is a small part of it.
+  static constexpr std::size_t kLongestPaste = 4u << 20;
   // No more bytes came for the waiting sequence: take it as typed, so that
   // a lone Esc becomes the Esc key and Esc with a character Alt with it.
   void flushIncomplete();
@@ -71,6 +77,7 @@ class KeyDecoder {
   Outcome takeEightBitMeta(std::size_t start);
   void emitAscii(unsigned char byte, bool withAlt);
   void skipDroppedSequence();
+  Outcome takePastedBytes();
   void emitKey(RawKey key, bool withAlt);
   void emit(TerminalEvent::Type type);
   void consume(std::size_t count) { pending_.drop(count); }
@@ -78,6 +85,9 @@ class KeyDecoder {
   PendingBytes pending_;
   std::deque<TerminalEvent> ready_;
   bool discarding_ = false;  // within the rest of an overlong sequence
+  bool inPaste_ = false;     // between the paste's start and end sequences
+  bool pasteTooLong_ = false;
+  std::string pasted_;
 };
 
 }  // namespace lyra

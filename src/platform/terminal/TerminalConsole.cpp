@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "console/KeyCodes.h"
+#include "platform/terminal/ClipboardSequence.h"
 #include "state/ErrorKind.h"
 
 namespace lyra {
@@ -33,6 +35,9 @@ constexpr const char* kKittyOn = "\x1b[>27u";   // disambiguate, event types, al
 constexpr const char* kKittyOff = "\x1b[<u";
 constexpr const char* kAskProtocols = "\x1b[?u\x1b[c";
 constexpr const char* kAskSize = "\x1b[8;25;80t";
+// Pasted text comes between markers, as one event, not as typed keys.
+constexpr const char* kBracketedPasteOn = "\x1b[?2004h";
+constexpr const char* kBracketedPasteOff = "\x1b[?2004l";
 // xterm's meta key: its previous modes are saved (XTSAVE), then "meta
 // sends escape" goes on and eight-bit meta input off, so that Alt with a
 // key arrives as Esc and the key; the saved modes come back at the end
@@ -88,6 +93,7 @@ void TerminalConsole::startScreen() {
   if (!linuxConsole_ && saveTerminalModes) modes += kMetaModesSave;
   if (!linuxConsole_) modes += kMetaModesSet;
   modes += kAutoWrapOff;
+  modes += kBracketedPasteOn;
   if (kitty_ && saveTerminalModes) modes += kKittyOn;
   session_.write(modes);
   signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
@@ -102,6 +108,7 @@ std::string TerminalConsole::endSequence() const {
   out += linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
   out += "\x1b[?25h";
   out += kAutoWrapOn;
+  out += kBracketedPasteOff;
   if (!linuxConsole_) out += kMetaModesRestore;
   if (!linuxConsole_) out += kAlternateScreenOff;
   return out;
@@ -219,6 +226,13 @@ void TerminalConsole::tone(int, int) { bellPending_ = true; }
 
 long long TerminalConsole::millis() { return steadyMillis(); }
 
+// The Linux console would print the sequence's text; it has no clipboard
+// to give it to.
+void TerminalConsole::offerClipboard(std::string_view utf8) {
+  if (linuxConsole_) return;
+  session_.write(clipboardSequence(utf8));
+}
+
 // ---------------------------------------------------------------------------
 // Input
 
@@ -259,14 +273,15 @@ int TerminalConsole::escapeWaitLeft() {
 }
 
 bool TerminalConsole::keyQueued() const {
-  return std::any_of(events_.begin(), events_.end(),
-                     [](const TerminalEvent& e) { return e.type == TerminalEvent::Type::Key; });
+  return std::any_of(events_.begin(), events_.end(), [](const TerminalEvent& e) {
+    return e.type == TerminalEvent::Type::Key || e.type == TerminalEvent::Type::Paste;
+  });
 }
 
 std::optional<RawKey> TerminalConsole::takeKey() {
   readInput();
   while (!events_.empty()) {
-    const TerminalEvent event = events_.front();
+    TerminalEvent event = std::move(events_.front());
     events_.pop_front();
     switch (event.type) {
       case TerminalEvent::Type::AltPress:
@@ -281,6 +296,10 @@ std::optional<RawKey> TerminalConsole::takeKey() {
       case TerminalEvent::Type::Key:
         alt_.keyTaken(event.withAlt);
         return event.key;
+      case TerminalEvent::Type::Paste:
+        alt_.keyTaken(false);
+        pastedText_ = std::move(event.text);
+        return RawKey{0, static_cast<std::uint8_t>(scan::kPaste)};
       default:
         break;
     }

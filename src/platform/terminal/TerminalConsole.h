@@ -39,6 +39,7 @@ class TerminalConsole : public ConsoleDevice {
   long long millis() override;
   void bell() override;
   void tone(int frequency, int ticks) override;
+  void offerClipboard(std::string_view utf8) override;
 
  private:
   void startScreen();

@@ -55,9 +55,9 @@ x_cleanup() {
   [[ -n ${X_KEEP:-} ]] || rm -rf "$X_DIR"; [[ -n ${X_KEEP:-} ]] && echo "kept $X_DIR"
 }
 
-# The script the emulator runs: the program's mode 1036 is read back
-# (DECRQM) before the program starts and after it ends, and the program's
-# exit status is kept; then the emulator closes.
+# The script the emulator runs: the program's mode 1036 and bracketed
+# paste (2004) are read back (DECRQM) before the program starts and after
+# it ends, and the program's exit status is kept; then the emulator closes.
 x_write_inner_script() {
   cat >"$X_DIR/inner.sh" <<INNER
 query_mode() {
@@ -71,10 +71,13 @@ query_mode() {
 }
 cd "$X_POEMS" || exit 1
 before=\$(query_mode 1036)
+paste_before=\$(query_mode 2004)
 # No settings file of the person running the tests reaches the program.
 XDG_CONFIG_HOME= HOME="$X_POEMS" "$X_BINARY"
 echo \$? >"$X_DIR/status"
 after=\$(query_mode 1036)
+paste_after=\$(query_mode 2004)
+echo "\$paste_before \$paste_after" >"$X_DIR/paste_modes"
 echo "\$before \$after" >"$X_DIR/modes"
 INNER
 }
@@ -238,4 +241,53 @@ x_menu_flow() {
   read -r before after <"$X_DIR/modes"
   [[ -n $before ]] || x_fail "the terminal did not answer the mode query before the start"
   [[ $before == "$after" ]] || x_fail "mode 1036 was $before before the program and $after after it"
+  x_expect_paste_mode_kept
+}
+
+# Bracketed paste (mode 2004) is as it was before the program, after any
+# way out; the program turned it on while it ran.
+x_expect_paste_mode_kept() {
+  # The emulator's log may reach the disk a moment after the program ended.
+  local deadline=$((SECONDS + 10))
+  until grep -aqF -- $'\e[?2004h' "$X_LOG" 2>/dev/null; do
+    ((SECONDS <= deadline)) || x_fail "the program did not turn bracketed paste on"
+    sleep 0.1
+  done
+  x_wait_file "$X_DIR/paste_modes" 30 || x_fail "mode 2004 was not read back after the program"
+  local before after
+  read -r before after <"$X_DIR/paste_modes"
+  [[ -n $before && $before == "$after" ]] || x_fail "mode 2004 was '$before' before the program and '$after' after it"
+}
+
+# x_control_keys_flow: the keys raw mode must hand to the program (no
+# signal keys, no flow control) do their work: Ctrl-Z undoes a typed word,
+# Ctrl-C copies the line and Ctrl-V pastes it, Ctrl-X cuts a line, Ctrl-Z
+# and Ctrl-Y take changes back and bring them again; Exit then saves the
+# poem as KEYS.
+x_control_keys_flow() {
+  x_wait_for "Monochrome" || x_fail "no start-up screen"
+  x_mark
+  x_type "c"
+  x_wait_for "Alt-Menu," || x_fail "no writing screen"
+  x_type "one two"
+  x_key ctrl+z
+  x_type "three"
+  x_key ctrl+c ctrl+v ctrl+x ctrl+z ctrl+z ctrl+y
+  x_key F10
+  x_wait_for "HIGHLIGHTED" || x_fail "F10 did not open the menu bar"
+  x_type "x"
+  x_wait_for "Exit the program?" || x_fail "no exit question"
+  x_type "y"
+  x_wait_for "Save your current file?" || x_fail "no save question"
+  x_type "y"
+  x_wait_for "new file name" || x_fail "no name field for WORKFILE"
+  x_type "keys"
+  x_key Return
+  x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
+  [[ $(cat "$X_DIR/status") == 0 ]] || x_fail "the program ended with status $(cat "$X_DIR/status")"
+  [[ -f $X_POEMS/KEYS.POM ]] || x_fail "KEYS.POM was not written"
+  local poem
+  poem=$(tr -d '\r' <"$X_POEMS/KEYS.POM" | sed 's/ *$//')
+  [[ $poem == $'one three\none three' ]] || x_fail "KEYS.POM holds '$(cat -v "$X_POEMS/KEYS.POM")'"
+  x_expect_paste_mode_kept
 }

@@ -33,7 +33,8 @@ std::string describe(const std::vector<TerminalEvent>& events) {
   std::string text;
   for (const auto& e : events)
     text += "{" + std::to_string(static_cast<int>(e.type)) + "," + std::to_string(static_cast<unsigned>(e.key.character)) + "," +
-            std::to_string(e.key.scan) + (e.withAlt ? ",alt" : "") + "}";
+            std::to_string(e.key.scan) + (e.withAlt ? ",alt" : "") + (e.text.empty() ? "" : ",\"" + e.text + "\"") +
+            "}";
   return text;
 }
 
@@ -76,6 +77,10 @@ TEST(KeyDecoder, SequencesGiveThePcKeys) {
       {"ctrl-left", "\x1b[1;5D", {ext(scan::kCtrlLeft)}},
       {"ctrl-right", "\x1b[1;5C", {ext(scan::kCtrlRight)}},
       {"shift-tab", "\x1b[Z", {ext(scan::kShiftTab)}},
+      {"shift-up marks lines", "\x1b[1;2A", {ext(scan::kShiftUp)}},
+      {"shift-down", "\x1b[1;2B", {ext(scan::kShiftDown)}},
+      {"shift-page up", "\x1b[5;2~", {ext(scan::kShiftPgUp)}},
+      {"shift-page down", "\x1b[6;2~", {ext(scan::kShiftPgDn)}},
       {"keypad enter", "\x1bOM", {key(13)}},
       {"two keys in one read", "\x1b[Ax", {ext(scan::kUp), key('x')}},
       {"unknown sequence is dropped", "\x1b[99~q", {key('q')}},
@@ -216,6 +221,43 @@ TEST(KeyDecoder, EndlessSequenceIsDroppedNotHeld) {
   // Huge numbers do not overflow into a key.
   EXPECT_EQ(describe(decodeAll("\x1b[99999999999999999999~")), describe({}));
   EXPECT_EQ(describe(decodeAll("\x1b[99999999999999999999u")), describe({event(Type::Refused)}));
+}
+
+TerminalEvent paste(std::string text) { return {Type::Paste, {}, false, std::move(text)}; }
+
+TEST(KeyDecoder, BracketedPasteIsOneEventWithItsText) {
+  const std::vector<Case> cases = {
+      {"lines and keys after", "\x1b[200~one\r\ntwo\x1b[201~x", {paste("one\r\ntwo"), key('x')}},
+      {"sequences inside are text", "\x1b[200~a\x1b[Ab\x1b\x1b[201~", {paste("a\x1b[Ab\x1b")}},
+      {"UTF-8 and controls as sent", "\x1b[200~\xC3\xA9\t\x01\x1b[201~", {paste("\xC3\xA9\t\x01")}},
+      {"an empty paste", "\x1b[200~\x1b[201~", {paste("")}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes)), describe(c.expected)) << c.name;
+}
+
+TEST(KeyDecoder, PasteWaitsForItsEndAcrossReads) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b[200~abc\x1b[20");
+  EXPECT_FALSE(decoder.next());
+  // Not an Esc waiting for its sequence: the wait for a lone Esc does not
+  // cut a slow paste short.
+  EXPECT_FALSE(decoder.incomplete());
+  decoder.flushIncomplete();
+  EXPECT_FALSE(decoder.next());
+  decoder.feed("1~z");
+  EXPECT_EQ(describe({*decoder.next(), *decoder.next()}), describe({paste("abc"), key('z')}));
+}
+
+TEST(KeyDecoder, PasteTooLongIsRefusedWhole) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b[200~");
+  const std::string block(1 << 20, 'a');
+  for (std::size_t fed = 0; fed <= KeyDecoder::kLongestPaste; fed += block.size()) {
+    decoder.feed(block);
+    EXPECT_FALSE(decoder.next());
+  }
+  decoder.feed("\x1b[201~q");
+  EXPECT_EQ(describe({*decoder.next(), *decoder.next()}), describe({event(Type::Refused), key('q')}));
 }
 
 }  // namespace
