@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Program.h"
+#include "editor/VerseMargin.h"
 #include "editor/WritingScreen.h"
 #include "support/ProgramHarness.h"
 
@@ -49,6 +51,43 @@ void FullRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(FullRepaint);
+
+}  // namespace
+}  // namespace lyra
+
+namespace lyra {
+namespace {
+
+// The frame after a typed character in a stanza of 14 lines, with the
+// verse margin off (0) and on (1): the typed line reprinted and, with the
+// margin on, the margin painted. Each frame's line is new to the margin (a
+// word half typed), so its count is fitted afresh while the other lines'
+// counts come from the cache; the stanza's letters are found anew.
+void FrameAfterTypedCharacter(benchmark::State& state) {
+  const bool marginOn = state.range(0) == 1;
+  test::ProgramHarness harness;
+  harness.program->settings.programDir = std::string(LYRAFORM_SOURCE_DIR) + "/data/";
+  harness.program->settings.verseMargin = marginOn;
+  std::vector<std::string> stanza;
+  const char* kLines[] = {"The curfew tolls the knell of parting day,", "The lowing herd wind slowly o'er the lea,",
+                          "The ploughman homeward plods his weary way,", "And leaves the world to darkness and to me."};
+  for (int k = 0; k < 14; ++k) stanza.push_back(kLines[k % 4]);
+  harness.setPoem(stanza);
+  Program& program = *harness.program;
+  program.editor.windowRow = 7;
+  paintVerseMargin(program);
+  const std::u32string start = U"Now fades the glimmering landscape on the ";
+  long long typed = 0;
+  for (auto _ : state) {
+    std::u32string line = start;
+    for (long long n = typed++; n > 0; n /= 26) line += static_cast<char32_t>(U'a' + n % 26);
+    program.poem.lines[7] = line;
+    reprintCurrentLine(program, false);
+    if (marginOn) paintVerseMargin(program);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(FrameAfterTypedCharacter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lyra

@@ -32,11 +32,15 @@ std::vector<std::string> benchPoem() {
 
 // Runs the writing screen with `keys` (one KeyCode each, a pause between
 // them) and gives the last two frames: before and after the last key.
-std::pair<Frame, Frame> lastKeyFrames(const std::vector<int>& keys) {
+// With `shippedData` the pronunciation data is there, so the verse margin
+// counts the lines beside the box.
+std::pair<Frame, Frame> lastKeyFrames(const std::vector<int>& keys, bool shippedData = false,
+                                      const std::vector<std::string>& poem = benchPoem()) {
   test::ProgramHarness harness;
   FrameRecorder recorder;
   harness.usePlatform(recorder, harness.files);
-  harness.setPoem(benchPoem());
+  if (shippedData) harness.program->settings.programDir = std::string(LYRAFORM_SOURCE_DIR) + "/data/";
+  harness.setPoem(poem);
   for (int code : keys) recorder.wait(kKeyGapMs).keyCode(code);
   recorder.wait(kKeyGapMs);
   harness.resume();
@@ -101,6 +105,34 @@ void FrameTypedCharacterMidLine(benchmark::State& state) {
   replay(state, "FrameTypedCharacterMidLine", frames);
 }
 BENCHMARK(FrameTypedCharacterMidLine)->Arg(0)->Arg(1);
+
+// With the verse margin counting, at the end of a stanza's only line: a
+// blank that leaves the count as it was, and a letter that adds a
+// syllable (hill, hilly), the line's rhyme letter staying the same.
+std::vector<std::string> marginPoem() {
+  std::vector<std::string> poem = benchPoem();
+  poem.insert(poem.begin(), {"The evening wind is soft upon the hill", ""});
+  return poem;
+}
+
+void FrameTypedCharacterMarginUnchanged(benchmark::State& state) {
+  static const auto frames = lastKeyFrames({kKeyEnd, ' '}, true, marginPoem());
+  replay(state, "FrameTypedCharacterMarginUnchanged", frames);
+}
+BENCHMARK(FrameTypedCharacterMarginUnchanged)->Arg(0)->Arg(1);
+
+void FrameTypedCharacterMarginCountChanges(benchmark::State& state) {
+  static const auto frames = lastKeyFrames({kKeyEnd, 'y'}, true, marginPoem());
+  replay(state, "FrameTypedCharacterMarginCountChanges", frames);
+}
+BENCHMARK(FrameTypedCharacterMarginCountChanges)->Arg(0)->Arg(1);
+
+// The same letters with the margin off (no pronunciation data).
+void FrameTypedCharacterMarginOff(benchmark::State& state) {
+  static const auto frames = lastKeyFrames({kKeyEnd, 'y'}, false, marginPoem());
+  replay(state, "FrameTypedCharacterMarginOff", frames);
+}
+BENCHMARK(FrameTypedCharacterMarginOff)->Arg(0)->Arg(1);
 
 void FrameCursorMove(benchmark::State& state) {
   static const auto frames = lastKeyFrames({kKeyRight, kKeyRight, kKeyRight});

@@ -73,6 +73,7 @@ constexpr KeyCode kKeyCtrlK = 11;
 constexpr KeyCode kKeyCtrlP = 16;
 constexpr KeyCode kKeyCtrlR = 18;
 constexpr KeyCode kKeyCtrlV = 22;
+constexpr KeyCode kKeyCtrlW = 23;  // the counts of the poem
 constexpr KeyCode kKeyCtrlX = 24;
 constexpr KeyCode kKeyCtrlY = 25;
 constexpr KeyCode kKeyCtrlZ = 26;

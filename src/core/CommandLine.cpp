@@ -81,12 +81,14 @@ std::string usageText() {
          "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n"
          "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
          "In the editor F10 (or Alt with any key) opens the menu bar and F1 lists\n"
-         "the keys; F6 scans the metre of the stanza at the cursor, F7 finds\n"
-         "rhymes for the word at the cursor. Ctrl-Z undoes, Ctrl-Y redoes;\n"
+         "the keys; F6 scans the metre of the stanza at the cursor, F7 shows every\n"
+         "rhyme of the word at the cursor. Ctrl-Z undoes, Ctrl-Y redoes;\n"
          "Shift-Up/Down (or Ctrl-K, then Up/Down) mark lines, Ctrl-X, Ctrl-C and\n"
          "Ctrl-V cut, copy and paste them; Ctrl-F finds, Ctrl-G and Ctrl-P find\n"
          "the next and previous match, Ctrl-R replaces; Ctrl-J joins the next\n"
-         "line to this one, Ctrl-B breaks a line at the cursor.\n"
+         "line to this one, Ctrl-B breaks a line at the cursor. Right of the box\n"
+         "each line shows its syllables and rhyme letter (set verse-margin off to\n"
+         "hide them); Ctrl-W counts the lines, words and syllables.\n"
          "Settings file: $XDG_CONFIG_HOME/lyraform/lyraformrc (~/.config/lyraform/lyraformrc).\n"
          "The manual page lyraform(1) describes the keys, the menu and the settings file.\n";
 }

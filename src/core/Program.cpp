@@ -17,6 +17,7 @@ void applyDefaults(Program& program) {
   s.pageLength = start.pageLength;
   s.printStyle = start.printStyle;
   s.printCodes = start.printCodes;
+  s.verseMargin = start.verseMargin;
   s.fileName = Settings{}.fileName;
   program.aids.aidsOn = 1;
   program.aids.rhymeWords = kDefaultRhymeWords;

@@ -9,6 +9,7 @@
 
 #include "console/Console.h"
 #include "metre/PronunciationData.h"
+#include "metre/StanzaMarks.h"
 #include "state/EditorState.h"
 #include "state/EditWindow.h"
 #include "state/ErrorKind.h"
@@ -57,6 +58,8 @@ struct Program {
   std::optional<InterruptedTyping> interruptedTyping;
   // Read the first time F6 or F7 needs it, never at start-up.
   metre::LazyPronunciations pronunciations;
+  // The verse margin's counts and rhyme letters, kept between frames.
+  metre::StanzaMarks stanzaMarks;
 };
 
 // Gives every setting its start value (program.start), derives the writing

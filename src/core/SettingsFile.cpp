@@ -42,7 +42,8 @@ constexpr std::array<NumberSetting, 10> kNumberSettings{{
     {"max-lines", &Settings::maxLines, kFewestLines, kTooManyLines - 1},
 }};
 
-constexpr std::array<std::string_view, 3> kTextSettings{"print-style", "poem-folder", "printer"};
+constexpr std::array<std::string_view, 5> kTextSettings{"print-style", "poem-folder", "printer", "verse-margin",
+                                                        "rude-words"};
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -151,6 +152,18 @@ class Reader {
       } else {
         fail(line, "poem-folder: " + quoted(value) + " is no absolute path (start it with / or ~/)");
       }
+    } else if (name == "verse-margin") {
+      const std::string answer = upperCasedAscii(value);
+      if (answer == "ON" || answer == "OFF")
+        content_.values.settings.verseMargin = answer == "ON";
+      else
+        fail(line, "verse-margin: " + quoted(value) + " is neither on nor off");
+    } else if (name == "rude-words") {
+      const std::string answer = upperCasedAscii(value);
+      if (answer == "ON" || answer == "OFF")
+        content_.values.rudeWords = answer == "ON";
+      else
+        fail(line, "rude-words: " + quoted(value) + " is neither on nor off");
     } else {
       content_.printer = value;
     }

@@ -51,6 +51,8 @@ constexpr PlacedText kMoreKeysTexts[] = {
     {15, 10, "(Replace asks at each: Y yes, N no, A all the rest, ESC stop)"},
     {17, 7, "CTRL-J - join the next line to this one"},
     {18, 7, "CTRL-B - break this line in two at the cursor"},
+    // The verse margin needs five free columns right of the box.
+    {19, 7, "CTRL-W - counts   Margin: syllables, rhymes (F4; width 64 or less)"},
     {20, 7, "Text pasted into the terminal goes in whole, long lines split."},
     {21, 7, "(No SHIFT with arrows on a terminal?  Mark with CTRL-K.)"},
     {22, 7, "PgUp - first page"},

@@ -15,11 +15,13 @@
 #include "editor/LineMarks.h"
 #include "editor/MetricFeet.h"
 #include "editor/PasteInsertion.h"
+#include "editor/PoemCounts.h"
 #include "editor/UndoKeys.h"
 #include "editor/WritingScreen.h"
 #include "menu/ProgramMenu.h"
 #include "rhyme/RhymeSoundScreen.h"
 #include "rhyme/WordRhymeScreen.h"
+#include "rhyme/WordRhymesPage.h"
 #include "scansion/ScansionScreen.h"
 
 namespace lyra {
@@ -369,7 +371,7 @@ void actOnKey(Program& program, KeyCode key) {
       if (key == kKeyF2)
         chooseRhymeSound(program);
       else
-        findRhymesOfWordAtCursor(program);
+        showWordRhymesPage(program);
       // The rhyme finder leaves a cleared screen; the box comes back here.
       c.setColors(s.lineColor, s.backColor);
       c.drawBox(w.boxTop, w.boxLeft - 1, w.boxBottom, w.boxRight + 1);
@@ -387,6 +389,9 @@ void actOnKey(Program& program, KeyCode key) {
       return;
     case kKeyF6:
       showScansion(program);
+      return;
+    case kKeyCtrlW:
+      showPoemCounts(program);
       return;
     case kKeyIns:
       k.e.insertMode = !k.e.insertMode;

@@ -9,6 +9,7 @@
 #include "editor/EditorKeys.h"
 #include "editor/Highlights.h"
 #include "editor/RhymeAidsView.h"
+#include "editor/VerseMargin.h"
 
 namespace lyra {
 
@@ -158,6 +159,7 @@ void runEditor(Program& program) {
     fitCurrentLine(program);
     if (!e.partialRedraw) repaintWritingScreen(program);
     e.partialRedraw = false;
+    paintVerseMargin(program);
     placeCursor(program);
     handleEditorKey(program, program.console.readKey());
   }

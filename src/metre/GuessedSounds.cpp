@@ -44,6 +44,14 @@ bool splitsInTwo(std::string_view w, std::size_t first) {
 }  // namespace
 
 std::vector<int> guessedSyllableVowels(std::string_view w) {
+  // A possessive adds no syllable of its own (luve's, as luve: the e
+  // before it stays silent) but after a hissing sound (horse's, grace's).
+  if (w.size() > 3 && w.substr(w.size() - 2) == "'s") {
+    const std::string_view base = w.substr(0, w.size() - 2);
+    const bool hissingE = base.size() >= 2 && base.back() == 'e' &&
+                          std::string_view("sxzcg").find(base[base.size() - 2]) != std::string_view::npos;
+    if (!hissingE) w = base;
+  }
   std::vector<int> starts;
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (!isVowelAt(w, i)) continue;

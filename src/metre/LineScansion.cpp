@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "metre/LineScanCache.h"
 #include "metre/LineWords.h"
 #include "metre/WordStress.h"
 
@@ -14,14 +15,17 @@ namespace {
 
 constexpr double kNoFit = std::numeric_limits<double>::infinity();
 // Lines whose words can be said in many ways are fitted in at most this
-// many of the combinations; the rest keep their words' usual readings.
+// many of the combinations, the cheapest.
 constexpr std::size_t kMostReadings = 16;
 // How much worse than its own best a line may fit the stanza's foot and
 // still be read in it.
-constexpr double kStanzaMargin = 1.0;
+constexpr double kStanzaMargin = 1.5;
 // How much worse a line may fit at the length most lines of its stanza
 // have and still be read at it.
-constexpr double kLengthMargin = 0.6;
+constexpr double kLengthMargin = 1.2;
+// What a line that cannot be read in a foot at all adds to that foot's
+// cost for the stanza, beyond the margin.
+constexpr double kOutOfStanzaCost = 1.0;
 // What "the" run into the vowel after it costs.
 constexpr double kTheElision = 0.3;
 
@@ -65,6 +69,10 @@ char markFor(Weight weight, bool strong) {
   return weight == Weight::Unstressed || weight == Weight::Light ? 'x' : '`';
 }
 
+// Two light syllables for an iamb inside the line (the IN of "suckled in
+// a creed"): chosen on the tuning part of the verse corpus.
+constexpr double kPyrrhicCost = 0.2;
+
 enum Place : unsigned { kFirst = 1, kMiddle = 2, kLast = 4, kAnywhere = 7 };
 
 struct FootShape {
@@ -82,7 +90,8 @@ const std::vector<FootShape>& shapesOf(Foot foot) {
        {"/", 0.9, kFirst, "headless line"},
        {"xx/", 0.8, kAnywhere, "anapestic substitution"},
        {"/x", 1.1, kMiddle, "trochaic inversion"},
-       {"x/x", 0.4, kLast, "feminine ending"}},
+       {"x/x", 0.4, kLast, "feminine ending"},
+       {"xx", kPyrrhicCost, kMiddle, "pyrrhic"}},
       {{"/x", 0, kAnywhere, ""},
        {"/", 0.15, kLast, "catalexis"},
        {"/xx", 1.0, kMiddle, "dactylic substitution"}},
@@ -198,15 +207,15 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
   return fit;
 }
 
-// Every way of saying the line, within kMostReadings: each word's
-// readings in turn, the usual ones first.
+// Every way of saying the line, each word's readings in turn; past
+// kMostReadings, the cheapest ways so far are kept, so that every word's
+// shorter forms are tried whatever words come before it.
 std::vector<LineReading> readingsOf(const std::vector<WordReading>& words) {
   std::vector<LineReading> readings(1);
   for (const WordReading& word : words) {
     std::vector<LineReading> next;
     for (const LineReading& reading : readings) {
       for (std::size_t v = 0; v < word.variants.size(); ++v) {
-        if (v > 0 && next.size() >= kMostReadings) break;
         const WordVariant& variant = word.variants[v];
         LineReading longer = reading;
         longer.cost += variant.cost;
@@ -222,9 +231,33 @@ std::vector<LineReading> readingsOf(const std::vector<WordReading>& words) {
         next.push_back(std::move(longer));
       }
     }
+    if (next.size() > kMostReadings) {
+      std::stable_sort(next.begin(), next.end(),
+                       [](const LineReading& a, const LineReading& b) { return a.cost < b.cost; });
+      next.resize(kMostReadings);
+    }
     readings = std::move(next);
   }
   return readings;
+}
+
+// A syllable's mark in its place, its neighbours heard with it: a word
+// between stress and none (not, be, this) is plainly stressed on a beat
+// between two light syllables (to BE or NOT to BE), and plainly
+// unstressed off the beat beside a stressed word; otherwise doubtful.
+char markInLine(const std::vector<Syllable>& syllables, const std::vector<bool>& strongPlaces, std::size_t at) {
+  const Weight weight = syllables[at].weight;
+  const bool strong = strongPlaces[at];
+  if (weight != Weight::Middle) return markFor(weight, strong);
+  const auto light = [&](std::size_t k) {
+    return syllables[k].weight == Weight::Light || syllables[k].weight == Weight::Unstressed;
+  };
+  const auto stressedOnBeat = [&](std::size_t k) {
+    return strongPlaces[k] && (syllables[k].weight == Weight::Primary || syllables[k].weight == Weight::Heavy);
+  };
+  const bool before = at > 0, after = at + 1 < syllables.size();
+  if (strong) return (!before || light(at - 1)) && (!after || light(at + 1)) ? '/' : '`';
+  return (before && stressedOnBeat(at - 1)) || (after && stressedOnBeat(at + 1)) ? 'x' : '`';
 }
 
 LineScan scanOf(const LineReading& reading, Foot foot, const Fit& fit) {
@@ -234,12 +267,16 @@ LineScan scanOf(const LineReading& reading, Foot foot, const Fit& fit) {
   scan.cost = fit.cost + reading.cost + footPrior(foot);
   scan.footStarts = fit.footStarts;
   for (const Syllable& s : reading.syllables) scan.syllables.push_back({s.column, s.boundaryColumn, 'x', s.guessed});
+  std::vector<bool> strongPlaces(reading.syllables.size(), false);
   for (int k = 0; k < fit.feet; ++k) {
     const FootShape& shape = *fit.shapes[static_cast<std::size_t>(k)];
-    for (std::size_t p = 0; p < shape.pattern.size(); ++p) {
-      const std::size_t at = static_cast<std::size_t>(fit.footStarts[k]) + p;
-      scan.syllables[at].mark = markFor(reading.syllables[at].weight, shape.pattern[p] == '/');
-    }
+    for (std::size_t p = 0; p < shape.pattern.size(); ++p)
+      strongPlaces[static_cast<std::size_t>(fit.footStarts[k]) + p] = shape.pattern[p] == '/';
+  }
+  for (std::size_t at = 0; at < reading.syllables.size(); ++at)
+    scan.syllables[at].mark = markInLine(reading.syllables, strongPlaces, at);
+  for (int k = 0; k < fit.feet; ++k) {
+    const FootShape& shape = *fit.shapes[static_cast<std::size_t>(k)];
     if (!shape.departure.empty() &&
         std::find(scan.departures.begin(), scan.departures.end(), shape.departure) == scan.departures.end())
       scan.departures.emplace_back(shape.departure);
@@ -285,64 +322,114 @@ std::string metreName(Foot foot, int feet) {
 
 std::string LineScan::metreName() const { return foot ? metre::metreName(*foot, feet) : std::string(); }
 
-LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only, int onlyFeet) {
+LineFits fitLine(std::string_view line, const PronunciationData* data, int onlyFeet) {
   const std::vector<WordReading> words = wordReadingsOf(line, data);
-  LineScan best;
-  best.cost = kNoFit;
+  LineFits fits;
+  for (LineScan& inFoot : fits.inFoot) inFoot.cost = kNoFit;
   bool anySyllable = false;
-  for (const LineReading& reading : readingsOf(words)) {
+  const std::vector<LineReading> readings = readingsOf(words);
+  // The cheapest reading and fit in each foot; their scans are made once
+  // the search is over.
+  struct Best {
+    double cost = kNoFit;
+    const LineReading* reading = nullptr;
+    Fit fit;
+  };
+  std::array<Best, kFootKinds> best;
+  for (const LineReading& reading : readings) {
     if (reading.syllables.empty()) continue;
     anySyllable = true;
     for (int f = 0; f < kFootKinds; ++f) {
       const Foot foot = static_cast<Foot>(f);
-      if (only && foot != *only) continue;
-      const Fit fit = fitFoot(reading.syllables, foot, onlyFeet);
+      Fit fit = fitFoot(reading.syllables, foot, onlyFeet);
       if (fit.feet == 0) continue;
       const double cost = fit.cost + reading.cost + footPrior(foot);
-      if (cost < best.cost) best = scanOf(reading, foot, fit);
+      Best& inFoot = best[static_cast<std::size_t>(f)];
+      if (cost < inFoot.cost) inFoot = {cost, &reading, std::move(fit)};
     }
   }
-  if (best.cost == kNoFit) {
-    // No syllables, or more than eight feet could hold: the usual reading
-    // with no metre.
-    best = LineScan{};
-    const std::vector<LineReading> usual = readingsOf(words);
-    if (anySyllable)
-      for (const Syllable& s : usual.front().syllables)
-        best.syllables.push_back({s.column, s.boundaryColumn, s.weight == Weight::Primary || s.weight == Weight::Heavy ? '/' : 'x', s.guessed});
+  for (int f = 0; f < kFootKinds; ++f) {
+    const Best& inFoot = best[static_cast<std::size_t>(f)];
+    if (inFoot.reading) fits.inFoot[static_cast<std::size_t>(f)] = scanOf(*inFoot.reading, static_cast<Foot>(f), inFoot.fit);
   }
+  // No syllables, or more than eight feet could hold: the usual reading
+  // with no metre.
+  if (anySyllable)
+    for (const Syllable& s : readings.front().syllables)
+      fits.unfitted.syllables.push_back(
+          {s.column, s.boundaryColumn, s.weight == Weight::Primary || s.weight == Weight::Heavy ? '/' : 'x', s.guessed});
+  fits.unfitted.cost = kNoFit;
   for (const WordReading& word : words)
-    if (word.guessed) best.guessedWords.push_back(word.word.text);
-  return best;
+    if (word.guessed) fits.unfitted.guessedWords.push_back(word.word.text);
+  for (LineScan& inFoot : fits.inFoot) inFoot.guessedWords = fits.unfitted.guessedWords;
+  return fits;
 }
 
-StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data) {
+const LineScan& LineFits::best(std::optional<Foot> only) const {
+  if (only) {
+    const LineScan& inOnly = inFoot[static_cast<std::size_t>(*only)];
+    return inOnly.foot ? inOnly : unfitted;
+  }
+  const LineScan* best = &unfitted;
+  for (const LineScan& scan : inFoot)
+    if (scan.foot && scan.cost < best->cost) best = &scan;
+  return *best;
+}
+
+LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only, int onlyFeet) {
+  return fitLine(line, data, onlyFeet).best(only);
+}
+
+StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data, LineScanCache* cache) {
+  std::optional<LineScanCache> own;
+  if (!cache) cache = &own.emplace();
+  cache->trim();
   StanzaScan stanza;
-  std::array<int, kFootKinds> footVotes{};
+  std::vector<const LineFits*> fits;
   for (const std::string& line : lines) {
-    stanza.lines.push_back(scanLine(line, data));
-    if (stanza.lines.back().foot) ++footVotes[static_cast<std::size_t>(*stanza.lines.back().foot)];
+    fits.push_back(&cache->fits(line, data, 0));
+    stanza.lines.push_back(fits.back()->best());
   }
-  // The first line's foot wins a tie.
-  int bestFoot = -1;
-  for (const LineScan& line : stanza.lines) {
-    if (!line.foot) continue;
-    const int f = static_cast<int>(*line.foot);
-    if (bestFoot < 0 || footVotes[f] > footVotes[bestFoot]) bestFoot = f;
+  // The stanza's foot is the one most of its lines fit best; between feet
+  // as many lines fit best, the one the lines fit best together: the sum
+  // of each line's cost in it, a line that cannot be read in it counting
+  // as its own best and a penalty (in a couplet of an inverted line and a
+  // regular one, the rising foot of both).
+  std::array<int, kFootKinds> votes{};
+  for (const LineScan& line : stanza.lines)
+    if (line.foot) ++votes[static_cast<std::size_t>(*line.foot)];
+  const int mostVotes = *std::max_element(votes.begin(), votes.end());
+  std::optional<Foot> foot;
+  double bestTotal = kNoFit;
+  for (int f = 0; f < kFootKinds && mostVotes > 0; ++f) {
+    if (votes[static_cast<std::size_t>(f)] != mostVotes) continue;
+    double total = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const LineScan& own = stanza.lines[i];
+      if (!own.foot) continue;
+      const LineScan& inFoot = fits[i]->inFoot[static_cast<std::size_t>(f)];
+      total += inFoot.foot ? std::min(inFoot.cost, own.cost + kStanzaMargin + kOutOfStanzaCost)
+                           : own.cost + kStanzaMargin + kOutOfStanzaCost;
+    }
+    if (total < bestTotal) {
+      bestTotal = total;
+      foot = static_cast<Foot>(f);
+    }
   }
-  if (bestFoot < 0) return stanza;
-  const Foot foot = static_cast<Foot>(bestFoot);
+  if (!foot) return stanza;
   stanza.foot = foot;
+  // Each line is read in the stanza's foot unless its own best reading is
+  // clearly better (an anapestic line among iambs stays anapestic).
   for (std::size_t i = 0; i < lines.size(); ++i) {
     LineScan& line = stanza.lines[i];
-    if (!line.foot || *line.foot == foot) continue;
-    LineScan inFoot = scanLine(lines[i], data, foot);
-    if (inFoot.foot && inFoot.cost <= line.cost + kStanzaMargin) line = std::move(inFoot);
+    if (!line.foot || *line.foot == *foot) continue;
+    const LineScan& inFoot = fits[i]->inFoot[static_cast<std::size_t>(*foot)];
+    if (inFoot.foot && inFoot.cost <= line.cost + kStanzaMargin) line = inFoot;
   }
   std::map<int, int> lengthVotes;
   std::vector<int> lengths;
   for (const LineScan& line : stanza.lines) {
-    if (!line.foot || *line.foot != foot) continue;
+    if (!line.foot || *line.foot != *foot) continue;
     ++lengthVotes[line.feet];
     lengths.push_back(line.feet);
   }
@@ -354,14 +441,14 @@ StanzaScan scanStanza(const std::vector<std::string>& lines, const Pronunciation
   if (2 * lengthVotes[stanza.feet] > static_cast<int>(lengths.size())) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       LineScan& line = stanza.lines[i];
-      if (!line.foot || *line.foot != foot || line.feet == stanza.feet) continue;
-      LineScan atLength = scanLine(lines[i], data, foot, stanza.feet);
-      if (atLength.foot && atLength.cost <= line.cost + kLengthMargin) line = std::move(atLength);
+      if (!line.foot || *line.foot != *foot || line.feet == stanza.feet) continue;
+      const LineScan& atLength = cache->fits(lines[i], data, stanza.feet).best(*foot);
+      if (atLength.foot && atLength.cost <= line.cost + kLengthMargin) line = atLength;
     }
   }
-  stanza.metreName = metreName(foot, stanza.feet);
+  stanza.metreName = metreName(*foot, stanza.feet);
   // Lines of four and three iambic feet by turns: the ballad stanza.
-  if (foot == Foot::Iamb && lengths.size() >= 4 && lengths.size() % 2 == 0) {
+  if (*foot == Foot::Iamb && lengths.size() >= 4 && lengths.size() % 2 == 0) {
     bool ballad = true;
     for (std::size_t k = 0; k < lengths.size(); ++k) ballad = ballad && lengths[k] == (k % 2 == 0 ? 4 : 3);
     if (ballad) stanza.metreName = "ballad metre";

@@ -5,6 +5,7 @@
 // verse takes (feminine ending, headless line, trochaic inversion,
 // anapestic substitution, catalexis); and the metre a stanza's lines share.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace lyra::metre {
 
 class PronunciationData;
+class LineScanCache;
 
 enum class Foot { Iamb, Trochee, Anapest, Dactyl, Amphibrach };
 inline constexpr int kFootKinds = 5;
@@ -49,6 +51,17 @@ std::string_view footAdjective(Foot foot);
 LineScan scanLine(std::string_view line, const PronunciationData* data, std::optional<Foot> only = {},
                   int onlyFeet = 0);
 
+// A line's best fit in each foot (an entry without a foot where none
+// fits), and its usual reading without a metre; `onlyFeet` above 0 fits
+// at that length only.
+struct LineFits {
+  std::array<LineScan, kFootKinds> inFoot;
+  LineScan unfitted;
+  // The cheapest fit, or the one in `only`; `unfitted` where none fits.
+  const LineScan& best(std::optional<Foot> only = {}) const;
+};
+LineFits fitLine(std::string_view line, const PronunciationData* data, int onlyFeet = 0);
+
 struct StanzaScan {
   std::vector<LineScan> lines;
   std::optional<Foot> foot;  // the foot most lines share
@@ -56,10 +69,13 @@ struct StanzaScan {
   std::string metreName;     // "iambic pentameter", "ballad metre", or empty
 };
 
-// Each line is fitted on its own; a line that fits the stanza's foot nearly
-// as well as its own best is then read in the stanza's foot (a headless
-// iambic line among iambs is not taken for a trochaic one), and likewise
-// at the length most of its lines share.
-StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data);
+// The stanza's foot is chosen over all its lines before any is read on its
+// own; a line is then read in it unless its own best fit is clearly better
+// (a headless iambic line among iambs is not taken for a trochaic one, an
+// anapestic line among them stays anapestic), and likewise at the length
+// most of its lines share.
+// With `cache`, lines are fitted through it.
+StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data,
+                      LineScanCache* cache = nullptr);
 
 }  // namespace lyra::metre

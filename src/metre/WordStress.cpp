@@ -17,6 +17,11 @@ namespace {
 // dictionary, and each syllable slurred away.
 constexpr double kLaterPronunciation = 0.1;
 constexpr double kElision = 0.35;
+// What a word the dictionary lacks costs with its stress moved from where
+// its letters put it.
+constexpr double kGuessedStressMoved = 0.3;
+// What an -ed sounded without the accent that marks it costs.
+constexpr double kUnmarkedSoundedEd = 0.9;
 
 const std::set<std::string, std::less<>>& lightWords() {
   static const std::set<std::string, std::less<>> kWords = {
@@ -202,7 +207,15 @@ std::vector<Pattern> derivedPatterns(const PronunciationData& data, std::string_
       {"eth", "", 1, false},  {"eth", "e", 1, false},   {"st", "", 0, false},   {"'s", "", 0, false}};
   for (const Ending& e : kEndings) {
     if (!endsWith(w, e.end) || w.size() < e.end.size() + 2) continue;
-    if (auto p = find(stem(e.end.size(), e.add)); !p.empty()) return withEnding(std::move(p), e.extra, e.slurrable);
+    const std::string base = stem(e.end.size(), e.add);
+    auto p = find(base);
+    if (p.empty()) continue;
+    // The unstressed -er of a base before an ending's vowel may be slurred,
+    // as in the words the dictionary has (twittering as twitt'ring).
+    if (endsWith(base, "er") && std::string_view("aeiou").find(e.end.front()) != std::string_view::npos)
+      for (Pattern& each : p)
+        if (!each.stress.empty() && each.stress.back() == '0') each.elidable |= 1u << (each.stress.size() - 1);
+    return withEnding(std::move(p), e.extra, e.slurrable);
   }
   // -s, -es, -ed: a syllable of their own only after a hissing sound, or
   // after t or d.
@@ -233,7 +246,11 @@ std::vector<Pattern> derivedPatterns(const PronunciationData& data, std::string_
   }
   // Two words run together: the first keeps its stress, the second's
   // becomes secondary.
-  for (std::size_t cut = w.size() - 3; cut >= 3 && cut + 3 <= w.size(); --cut) {
+  // Both parts have four letters at least (rose-buds, there-with): the
+  // dictionary holds so many short names that shorter parts would make a
+  // compound of any made-up word (flor-bix). A shorter word has no cut.
+  constexpr std::size_t kShortestPart = 4;
+  for (std::size_t cut = w.size() < 2 * kShortestPart ? 0 : w.size() - kShortestPart; cut >= kShortestPart; --cut) {
     auto first = find(w.substr(0, cut));
     auto second = find(w.substr(cut));
     if (first.empty() || second.empty()) continue;
@@ -262,6 +279,33 @@ std::string trimmedQuotes(std::string folded) {
   while (!folded.empty() && folded.back() == '\'') folded.pop_back();
   while (!folded.empty() && folded.front() == '\'') folded.erase(0, 1);
   return folded;
+}
+
+bool contractionOfKnownWord(const PronunciationData* data, const std::string& bare) {
+  const std::size_t apostrophe = bare.find('\'');
+  if (!data || apostrophe == std::string::npos) return false;
+  for (char vowel : std::string_view("eaiou")) {
+    std::string whole = bare;
+    whole[apostrophe] = vowel;
+    if (!lookUp(data, whole).empty()) return true;
+  }
+  return false;
+}
+
+// Verse sounds an -ed the text does not mark (ever-fixed as fixèd, washed
+// as washèd) where the metre needs it: the usual reading with one more
+// unstressed syllable, at a cost. Not after t or d, where it is heard
+// anyway.
+void addUnmarkedSoundedEd(WordReading& reading) {
+  const std::string& w = reading.word.folded;
+  const std::size_t n = w.size();
+  if (n < 4 || w.compare(n - 2, 2, "ed") != 0 || w[n - 3] == 't' || w[n - 3] == 'd' || w[n - 3] == 'e') return;
+  WordVariant sounded = reading.variants.front();
+  if (!sounded.elision.empty()) return;
+  if (sounded.syllables.size() == 1) sounded.syllables[0].weight = Weight::Primary;
+  sounded.syllables.push_back({Weight::Unstressed, reading.word.column + static_cast<int>(n) - 2});
+  sounded.cost += kUnmarkedSoundedEd;
+  reading.variants.push_back(std::move(sounded));
 }
 
 }  // namespace
@@ -309,15 +353,27 @@ WordReading readWord(const LineWord& word, const PronunciationData* data) {
   } else if (folded.find('\'') != std::string::npos && folded.find_first_not_of('\'') != std::string::npos &&
              trimmedQuotes(folded).find('\'') != std::string::npos) {
     // A contraction of the poet's own (heav'n, wand'ring, ev'ry): a syllable
-    // a group of vowels, stressed as the letters suggest.
+    // a group of vowels, stressed as the letters suggest. It is a guess
+    // unless a vowel in the apostrophe's place makes a word the dictionary
+    // has (heaven, wandering, every).
     const std::string bare = trimmedQuotes(folded);
     const int count = static_cast<int>(guessedSyllableVowels(bare).size());
     reading.variants.push_back(variantOf(word, letters, guessedStress(bare, count), 0));
+    reading.guessed = !contractionOfKnownWord(data, bare);
   } else {
     reading.guessed = true;
     const std::string bare = trimmedQuotes(folded);
     const int count = static_cast<int>(guessedSyllableVowels(bare).size());
-    reading.variants.push_back(variantOf(word, letters, guessedStress(bare, count), 0));
+    const std::string stress = guessedStress(bare, count);
+    reading.variants.push_back(variantOf(word, letters, stress, 0));
+    // The letters only guess where the stress falls: the line's metre may
+    // put it on any other syllable, at a small cost (names most of all).
+    for (std::size_t k = 0; k < stress.size() && stress.size() > 1; ++k) {
+      if (stress[k] == '1') continue;
+      std::string moved(stress.size(), '0');
+      moved[k] = '1';
+      reading.variants.push_back(variantOf(word, letters, moved, kGuessedStressMoved));
+    }
   }
 
   if (word.soundedEd) {
@@ -335,6 +391,7 @@ WordReading readWord(const LineWord& word, const PronunciationData* data) {
     reading.variants = {sounded};
     return reading;
   }
+  addUnmarkedSoundedEd(reading);
   keepCheapestDistinct(reading.variants);
   return reading;
 }

@@ -32,15 +32,6 @@ std::string lookupFormOf(const PoemLine& word) {
   return folded;
 }
 
-std::optional<metre::WordRhyme> rhymeOf(const metre::PronunciationData& data, std::string form) {
-  if (auto sounds = data.find(form)) return sounds->rhyme;
-  // summer's sounds as summers.
-  if (const std::size_t apostrophe = form.find('\''); apostrophe != std::string::npos) {
-    form.erase(apostrophe, 1);
-    if (auto sounds = data.find(form)) return sounds->rhyme;
-  }
-  return std::nullopt;
-}
 
 void sayUnknown(Program& program, const PoemLine& word) {
   Console& c = program.console;
@@ -52,6 +43,21 @@ void sayUnknown(Program& program, const PoemLine& word) {
 }
 
 }  // namespace
+
+std::string formInData(const metre::PronunciationData& data, const PoemLine& word) {
+  std::string form = lookupFormOf(word);
+  if (form.empty() || data.find(form)) return form;
+  // summer's sounds as summers.
+  if (const std::size_t apostrophe = form.find('\''); apostrophe != std::string::npos) {
+    form.erase(apostrophe, 1);
+    if (data.find(form)) return form;
+  }
+  return {};
+}
+
+PoemLine wordAtCursor(const Program& program) {
+  return wordAtColumn(program.poem.lineAt(program.editor.currentLine()), program.editor.cursorCol);
+}
 
 PoemLine wordAtColumn(const PoemLine& poemLine, int cursorCol) {
   const std::string line = metreTextOf(poemLine);
@@ -68,10 +74,12 @@ PoemLine wordAtColumn(const PoemLine& poemLine, int cursorCol) {
 }
 
 void findRhymesOfWordAtCursor(Program& program) {
-  const PoemLine word = wordAtColumn(program.poem.lineAt(program.editor.currentLine()), program.editor.cursorCol);
+  const PoemLine word = wordAtCursor(program);
   std::optional<metre::WordRhyme> rhyme;
-  if (const std::string form = lookupFormOf(word); !form.empty())
-    rhyme = rhymeOf(program.pronunciations.get(program.settings.programDir), form);
+  if (!lookupFormOf(word).empty()) {
+    const metre::PronunciationData& data = program.pronunciations.get(program.settings.programDir);
+    if (const std::string form = formInData(data, word); !form.empty()) rhyme = data.find(form)->rhyme;
+  }
   if (!rhyme) {
     sayUnknown(program, word);
     chooseRhymeSound(program);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kMostStanzaLines = 8;
 constexpr int kFirstLineRow = 4;  // marks of line 1; its text on the row below
+constexpr int kLastLineRow = 19;
 constexpr int kTextColumn = 3;
 constexpr int kLastColumn = 79;   // inside the frame
 // The metre and departures need this many columns right of the text.
@@ -55,27 +56,62 @@ std::string feetLineOf(const metre::StanzaScan& stanza) {
   return joined(feet, ",");
 }
 
-void showLine(Program& program, int row, const PoemLine& text, const metre::LineScan& scan, int infoColumn) {
+// The count and metre of a line ("10 iambic pentameter"), and its
+// departures.
+std::string infoOf(const metre::LineScan& scan) {
+  if (scan.syllables.empty()) return {};
+  std::string info = std::to_string(scan.syllableCount());
+  if (info.size() == 1) info.insert(0, " ");
+  return info + " " + (scan.foot ? scan.metreName() : std::string("no metre"));
+}
+
+// The scansion's text is Latin-1, one byte a character: as Unicode each
+// byte is the character of the same number (zéphyrine stays zéphyrine).
+std::u32string fromLatin1(std::string_view text) {
+  std::u32string out;
+  for (unsigned char c : text) out += static_cast<char32_t>(c);
+  return out;
+}
+
+void showMarks(Program& program, int row, const metre::LineScan& scan, std::size_t width) {
   Console& c = program.console;
   const Settings& s = program.settings;
-  const std::size_t width = static_cast<std::size_t>(infoColumn - 1 - kTextColumn);
-  const std::string marks = marksRow(scan, width);
-  c.printAt(row, kTextColumn, marks);
+  c.printAt(row, kTextColumn, marksRow(scan, width));
   // Marks of words sounded out from their letters stand out.
   c.setColors(kGuessedColor, s.backColor);
   for (const metre::ScannedSyllable& syllable : scan.syllables)
     if (syllable.guessed && static_cast<std::size_t>(syllable.column) < width)
       c.printAt(row, kTextColumn + syllable.column, std::string(1, syllable.mark));
   c.setColors(s.textColor, s.backColor);
-  c.printAt(row + 1, kTextColumn, text.substr(0, std::min(text.size(), width)));
+}
 
-  const int room = kLastColumn - infoColumn + 1;
-  std::string info = scan.syllables.empty() ? std::string() : std::to_string(scan.syllableCount());
-  if (info.size() == 1) info.insert(0, " ");
-  if (!scan.syllables.empty()) info += " " + (scan.foot ? scan.metreName() : std::string("no metre"));
-  c.printAt(row, infoColumn, info.substr(0, static_cast<std::size_t>(room)));
+// A line beside its count and metre (marks row) and departures (text row).
+void showLineBeside(Program& program, int row, const PoemLine& text, const metre::LineScan& scan, int infoColumn) {
+  Console& c = program.console;
+  const std::size_t width = static_cast<std::size_t>(infoColumn - 1 - kTextColumn);
+  showMarks(program, row, scan, width);
+  c.printAt(row + 1, kTextColumn, text.substr(0, std::min(text.size(), width)));
+  const std::size_t room = static_cast<std::size_t>(kLastColumn - infoColumn + 1);
+  c.printAt(row, infoColumn, infoOf(scan).substr(0, room));
   const std::string departures = "   " + joined(scan.departures, ", ");
-  c.printAt(row + 1, infoColumn, departures.substr(0, static_cast<std::size_t>(room)));
+  c.printAt(row + 1, infoColumn, departures.substr(0, room));
+}
+
+// A line too long for its count and metre beside it: the line whole, and
+// under it its count, metre and departures; without a row to spare, the
+// count alone at the end of the marks row.
+void showLineOver(Program& program, int row, const PoemLine& text, const metre::LineScan& scan, bool infoRow) {
+  Console& c = program.console;
+  const std::size_t width = static_cast<std::size_t>(kLastColumn - kTextColumn + 1);
+  showMarks(program, row, scan, width);
+  c.printAt(row + 1, kTextColumn, text.substr(0, std::min(text.size(), width)));
+  if (infoRow) {
+    std::string info = "   " + infoOf(scan);
+    if (!scan.departures.empty()) info += "   " + joined(scan.departures, ", ");
+    c.printAt(row + 2, kTextColumn, info.substr(0, width));
+  } else if (!scan.syllables.empty() && text.size() + 3 <= width) {
+    c.printAt(row, kLastColumn - 1, infoOf(scan).substr(0, 2));
+  }
 }
 
 void showStanza(Program& program, const std::vector<PoemLine>& texts, const metre::StanzaScan& stanza,
@@ -86,11 +122,28 @@ void showStanza(Program& program, const std::vector<PoemLine>& texts, const metr
       "SCANSION  -  " + (stanza.metreName.empty() ? std::string("no regular metre") : stanza.metreName);
   c.printAt(2, std::max(2, (80 - static_cast<int>(title.size())) / 2), title);
 
-  std::size_t longest = 0;
-  for (const PoemLine& text : texts) longest = std::max(longest, text.size());
-  const int infoColumn = std::min(kTextColumn + static_cast<int>(longest) + 2, kLastColumn - kInfoWidth + 1);
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    showLine(program, kFirstLineRow + 2 * static_cast<int>(i), texts[i], stanza.lines[i], infoColumn);
+  // The count and metre stand right of the lines that leave them room;
+  // a longer line is shown whole, with them on a row of their own under it
+  // while the rows last.
+  const int widestInfoColumn = kLastColumn - kInfoWidth + 1;
+  const int widestBeside = widestInfoColumn - 1 - kTextColumn;
+  std::size_t longestBeside = 0;
+  int rowsLeft = kLastLineRow - kFirstLineRow + 1 - 2 * static_cast<int>(texts.size());
+  for (const PoemLine& text : texts)
+    if (static_cast<int>(text.size()) <= widestBeside) longestBeside = std::max(longestBeside, text.size());
+  const int infoColumn = std::min(kTextColumn + static_cast<int>(longestBeside) + 2, widestInfoColumn);
+  int row = kFirstLineRow;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (static_cast<int>(texts[i].size()) <= widestBeside) {
+      showLineBeside(program, row, texts[i], stanza.lines[i], infoColumn);
+      row += 2;
+      continue;
+    }
+    const bool infoRow = rowsLeft > 0;
+    showLineOver(program, row, texts[i], stanza.lines[i], infoRow);
+    row += infoRow ? 3 : 2;
+    rowsLeft -= infoRow ? 1 : 0;
+  }
 
   c.printAt(20, 3, "/ stressed   x unstressed   ` secondary or doubtful   | between feet");
   std::vector<std::string> guessed;
@@ -98,7 +151,7 @@ void showStanza(Program& program, const std::vector<PoemLine>& texts, const metr
     for (const std::string& word : line.guessedWords) guessed.push_back(word);
   if (!guessed.empty()) {
     c.setColors(kGuessedColor, program.settings.backColor);
-    printClipped(c, 21, 3, "Guessed from their letters: " + joined(guessed, ", "), 21);
+    printClipped(c, 21, 3, U"Guessed from their letters: " + fromLatin1(joined(guessed, ", ")), 21);
     c.setColors(program.settings.textColor, program.settings.backColor);
   }
   if (!feetLine.empty())

@@ -25,6 +25,8 @@ struct Settings {
   std::string programDir;  // ends in the path separator
   std::string poemDir;     // ends in the path separator
   bool monochrome = false;
+  // Syllable counts and rhyme letters right of the writing box.
+  bool verseMargin = true;
 };
 
 }  // namespace lyra

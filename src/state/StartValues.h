@@ -15,6 +15,9 @@ struct StartValues {
   // The poem folder to start in, an absolute path; empty: the folder the
   // program is started from.
   std::string poemFolder;
+  // Whether the F7 page shows the words of the reviewed rude-word list
+  // too ("set rude-words on"); they are hidden by default.
+  bool rudeWords = false;
 };
 
 }  // namespace lyra

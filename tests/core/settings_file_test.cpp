@@ -28,6 +28,13 @@ TEST(SettingsFile, AnEmptyFileKeepsEveryDefault) {
   EXPECT_EQ(s.printStyle, defaults.printStyle);
   EXPECT_TRUE(content.values.poemFolder.empty());
   EXPECT_TRUE(content.printer.empty());
+  EXPECT_FALSE(content.values.rudeWords);
+}
+
+TEST(SettingsFile, RudeWordsAreShownOnlyWhenAskedFor) {
+  EXPECT_TRUE(parseSettingsFile("set rude-words on\n", "rc").values.rudeWords);
+  EXPECT_TRUE(parseSettingsFile("set rude-words ON\n", "rc").values.rudeWords);
+  EXPECT_FALSE(parseSettingsFile("set rude-words on\nset rude-words off\n", "rc").values.rudeWords);
 }
 
 struct NumberCase {
@@ -118,6 +125,7 @@ TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
     const char* error;
   } cases[] = {
       {"set tab-space 8", "unknown setting 'tab-space'"},
+      {"set rude-words yes", "rude-words: 'yes' is neither on nor off"},
       {"set Tab-Spaces 8", "unknown setting 'Tab-Spaces'"},
       {"tab-spaces 8", "'tab-spaces' is no command: lines are \"set NAME VALUE\" or # comments"},
       {"set", "set needs the name of a setting and its value"},

@@ -18,7 +18,7 @@ e2e_keys Enter
 e2e_wait_for "Enter search letter group" || e2e_fail "the group list of A.1 did not show"
 e2e_type "d"
 e2e_keys Enter
-e2e_wait_for "-D  as in aid" || e2e_fail "the D group of A.1 was not found"
+e2e_wait_for "-D  as in made" || e2e_fail "the D group of A.1 was not found"
 e2e_type "s"
 sleep 0.3
 e2e_type "aid made paid"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real terminal with the shipped data: F6 scans the stanza and Enter
-# keeps its feet above the box; F7 opens the rhyme finder on the group of
-# the word just typed.
+# keeps its feet above the box; F7 shows the rhymes of the word just typed
+# and G there opens the rhyme finder on the word's group.
 set -uo pipefail
 source "$(dirname "$0")/support/tmux_session.bash"
 
@@ -25,7 +25,9 @@ e2e_keys Up
 e2e_keys End
 sleep 0.3
 e2e_keys F7
-e2e_wait_for "Search for another group?" || e2e_fail "F7 did not open the finder's result"
+e2e_wait_for "BRIGHT  BRYT, 1 syllable, stressed" || e2e_fail "F7 did not show the word's rhymes"
+e2e_type "g"
+e2e_wait_for "Search for another group?" || e2e_fail "G did not open the finder's result"
 e2e_wait_for "bright" || e2e_fail "the group shown does not hold the word"
 e2e_type "n"
 e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen after the finder"

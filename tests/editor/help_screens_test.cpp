@@ -59,6 +59,7 @@ TEST(EditingHelp, EveryTextInItsPlace) {
       {19, 7, "HOME   - Cursor to first of line     END Cursor to end of line"},
       {20, 7, "CTRL-Right or CTRL-Left Arrow, moves cursor to next, or prior, word"},
       {21, 7, "INSERT - Toggle Insert / StrikeOver (large cursor) mode"},
+      {22, 7, "PgDn - more keys"},
       {23, 22, "Press any key to return to Edit Mode"},
   });
   EXPECT_EQ(c.text(3, 6, 69), std::string(69, ' '));
@@ -81,6 +82,7 @@ TEST(EditingHelp, PgDnShowsTheMoreKeysPage) {
       {9, 7, "CTRL-X - cut the marked lines (or this line)"},
       {13, 7, "CTRL-F - find text"},
       {17, 7, "CTRL-J - join the next line to this one"},
+      {19, 7, "CTRL-W - counts   Margin: syllables, rhymes (F4; width 64 or less)"},
       {22, 7, "PgUp - first page"},
       {23, 22, "Press any key to return to Edit Mode"},
   });

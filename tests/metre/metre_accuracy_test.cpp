@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +32,18 @@ struct CorpusLine {
   std::string poem;  // poet | poem | year
   std::string metre;
   int syllables = 0;
-  std::string text;  // Latin-1
+  std::string licences;  // as the corpus names them, for the misses printed
+  std::string text;      // Latin-1
+};
+
+// The two parts of the corpus: the lines the weights were chosen on, and
+// the lines kept apart to measure the scansion on verse it was not tuned
+// on.
+enum class Part { Tuning, HeldOut };
+
+struct CorpusStanza {
+  Part part = Part::Tuning;
+  std::vector<CorpusLine> lines;
 };
 
 // The corpus is UTF-8; the scansion reads single-byte Latin-1.
@@ -56,19 +70,35 @@ Foot footNamed(const std::string& name) {
   return Foot::Iamb;
 }
 
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "poet | poem | year | part": the poem's name and its part.
+std::pair<std::string, Part> poemHeader(const std::string& header) {
+  const std::size_t bar = header.rfind(" | ");
+  const std::string part = trimmed(header.substr(bar + 3));
+  if (part != "tuning" && part != "held-out") ADD_FAILURE() << "no part named in: " << header;
+  return {header.substr(0, bar), part == "held-out" ? Part::HeldOut : Part::Tuning};
+}
+
 // The corpus as stanzas.
-std::vector<std::vector<CorpusLine>> readCorpus() {
+std::vector<CorpusStanza> readCorpus() {
   std::ifstream in(std::string(LYRAFORM_SOURCE_DIR) + "/tests/corpus/verse.txt");
-  std::vector<std::vector<CorpusLine>> stanzas(1);
+  std::vector<CorpusStanza> stanzas(1);
   std::string poem, line;
+  Part part = Part::Tuning;
   const auto endStanza = [&] {
-    if (!stanzas.back().empty()) stanzas.emplace_back();
+    if (!stanzas.back().lines.empty()) stanzas.emplace_back();
+    stanzas.back().part = part;
   };
   while (std::getline(in, line)) {
     if (!line.empty() && line[0] == '#') continue;
     if (line.empty() || line[0] == '@') {
+      if (!line.empty()) std::tie(poem, part) = poemHeader(line.substr(2));
       endStanza();
-      if (!line.empty()) poem = line.substr(2);
       continue;
     }
     const std::size_t bar = line.find(" | ");
@@ -77,13 +107,14 @@ std::vector<std::vector<CorpusLine>> readCorpus() {
     int feet = 0;
     CorpusLine entry;
     fields >> foot >> feet >> entry.syllables;
+    std::getline(fields, entry.licences);
+    entry.licences = trimmed(entry.licences);
     entry.poem = poem;
     entry.metre = metreName(footNamed(foot), feet);
     entry.text = latin1Of(line.substr(bar + 3));
-    stanzas.back().push_back(entry);
+    stanzas.back().lines.push_back(entry);
   }
-  endStanza();
-  stanzas.pop_back();
+  if (stanzas.back().lines.empty()) stanzas.pop_back();
   return stanzas;
 }
 
@@ -97,34 +128,55 @@ const PronunciationData& shippedData() {
   return shared.data;
 }
 
-TEST(ScansionAccuracy, VerseCorpusSyllablesAndMetre) {
+struct PartFigures {
   int lines = 0, syllablesRight = 0, metreRight = 0;
+  std::set<std::string> poems, poets;
   std::ostringstream misses;
-  for (const auto& stanza : readCorpus()) {
-    std::vector<std::string> texts;
-    for (const CorpusLine& line : stanza) texts.push_back(line.text);
-    const StanzaScan scan = scanStanza(texts, &shippedData());
-    for (std::size_t i = 0; i < stanza.size(); ++i) {
-      const CorpusLine& want = stanza[i];
-      const LineScan& got = scan.lines[i];
-      ++lines;
-      const bool syllablesOk = got.syllableCount() == want.syllables;
-      const bool metreOk = got.metreName() == want.metre;
-      syllablesRight += syllablesOk;
-      metreRight += metreOk;
-      if (!syllablesOk || !metreOk)
-        misses << "  " << want.text << "\n    found " << got.syllableCount() << " " << got.metreName()
-               << ", given " << want.syllables << " " << want.metre << " (" << want.poem << ")\n";
-    }
+  double syllableShare() const { return 100.0 * syllablesRight / lines; }
+  double metreShare() const { return 100.0 * metreRight / lines; }
+};
+
+void scoreStanza(const CorpusStanza& stanza, PartFigures& figures) {
+  std::vector<std::string> texts;
+  for (const CorpusLine& line : stanza.lines) texts.push_back(line.text);
+  const StanzaScan scan = scanStanza(texts, &shippedData());
+  for (std::size_t i = 0; i < stanza.lines.size(); ++i) {
+    const CorpusLine& want = stanza.lines[i];
+    const LineScan& got = scan.lines[i];
+    ++figures.lines;
+    figures.poems.insert(want.poem);
+    figures.poets.insert(want.poem.substr(0, want.poem.find(" | ")));
+    const bool syllablesOk = got.syllableCount() == want.syllables;
+    const bool metreOk = got.metreName() == want.metre;
+    figures.syllablesRight += syllablesOk;
+    figures.metreRight += metreOk;
+    if (!syllablesOk || !metreOk)
+      figures.misses << "  " << want.text << "\n    found " << got.syllableCount() << " " << got.metreName()
+                     << ", given " << want.syllables << " " << want.metre
+                     << (want.licences.empty() ? "" : " (" + want.licences + ")") << " [" << want.poem << "]\n";
   }
-  const double syllableShare = 100.0 * syllablesRight / lines;
-  const double metreShare = 100.0 * metreRight / lines;
-  std::cout << "Scansion of " << lines << " corpus lines: syllables exact " << syllableShare
-            << " %, metre and feet right " << metreShare << " %\nLines it reads otherwise:\n"
-            << misses.str();
-  EXPECT_GE(lines, 150);
-  EXPECT_GE(syllableShare, 95.0);
-  EXPECT_GE(metreShare, 90.0);
+}
+
+// Both parts are scanned and printed, every line read otherwise with them;
+// the held-out part is what a writer's own verse can expect.
+TEST(ScansionAccuracy, VerseCorpusSyllablesAndMetre) {
+  PartFigures tuning, heldOut;
+  for (const CorpusStanza& stanza : readCorpus()) scoreStanza(stanza, stanza.part == Part::HeldOut ? heldOut : tuning);
+  for (const auto& [name, figures] : {std::pair<const char*, PartFigures*>{"tuning", &tuning},
+                                      std::pair<const char*, PartFigures*>{"held-out", &heldOut}})
+    std::cout << "Scansion of the " << name << " part, " << figures->lines << " lines of " << figures->poems.size()
+              << " poems: syllables exact " << figures->syllableShare() << " %, metre and feet right "
+              << figures->metreShare() << " %\nLines it reads otherwise:\n"
+              << figures->misses.str();
+  std::set<std::string> poets = tuning.poets;
+  poets.insert(heldOut.poets.begin(), heldOut.poets.end());
+  EXPECT_GE(tuning.lines + heldOut.lines, 800);
+  EXPECT_GE(poets.size(), 60u);
+  for (const std::string& poem : heldOut.poems) EXPECT_EQ(tuning.poems.count(poem), 0u) << poem << " stands in both parts";
+  EXPECT_GE(tuning.syllableShare(), 97.5);
+  EXPECT_GE(tuning.metreShare(), 98.5);
+  EXPECT_GE(heldOut.syllableShare(), 96.0);
+  EXPECT_GE(heldOut.metreShare(), 94.5);
 }
 
 std::vector<std::string> listLines(const std::string& name) {

@@ -100,7 +100,8 @@ TEST(GuessedSounds, SyllablesFromLetters) {
   for (const Case& c : {Case{"stone", 1}, Case{"brindled", 2}, Case{"wanted", 2}, Case{"tables", 2},
                         Case{"horses", 2}, Case{"stones", 1}, Case{"little", 2}, Case{"lion", 2},
                         Case{"nation", 2}, Case{"quiet", 2}, Case{"rhythm", 1}, Case{"tyger", 2},
-                        Case{"the", 1}, Case{"glimmerglass", 3}, Case{"x", 1}})
+                        Case{"the", 1}, Case{"glimmerglass", 3}, Case{"x", 1}, Case{"luve's", 1},
+                        Case{"horse's", 2}})
     EXPECT_EQ(static_cast<int>(guessedSyllableVowels(c.word).size()), c.syllables) << c.word;
   EXPECT_EQ(guessedStress("gumee", 2), "01");
   EXPECT_EQ(guessedStress("garden", 2), "10");
@@ -169,8 +170,14 @@ TEST(LineScansion, MarksFeetAndTheirPlaces) {
   // that starts inside a word, between the two vowels.
   EXPECT_EQ(line[static_cast<std::size_t>(scan.syllables[2].boundaryColumn)], 'f');
   EXPECT_EQ(scan.syllables[4].boundaryColumn, 16);  // the blank before "the"
-  // Light words in strong places are doubtful.
-  EXPECT_EQ(marksOf(scanLine("Shall I compare thee to a summer's day?", &shippedData())), "x`x/x`x/x/");
+  // A light word on a beat at the line's start is doubtful; two light
+  // words inside it are a pyrrhic foot (thee to, that is).
+  const LineScan shall = scanLine("Shall I compare thee to a summer's day?", &shippedData());
+  EXPECT_EQ(marksOf(shall), "x`x/xxx/x/");
+  EXPECT_TRUE(departs(shall, "pyrrhic"));
+  // Words between stress and none are plain on a beat between light
+  // syllables: to BE, or NOT to BE.
+  EXPECT_EQ(marksOf(scanLine("To be, or not to be, that is the question:", &shippedData())), "x/x/x/xxx/x");
 }
 
 TEST(LineScansion, UnknownWordsAreGuessedAndNamed) {
@@ -185,6 +192,11 @@ TEST(LineScansion, UnknownWordsAreGuessedAndNamed) {
     const LineScan word = scanLine(known, &shippedData());
     EXPECT_TRUE(word.guessedWords.empty()) << known;
   }
+  // Made-up words are guesses, whether of short known parts (flor, bix)
+  // or written as a contraction of no known word.
+  EXPECT_EQ(scanLine("florbix zor'bix wand'ring", &shippedData()).guessedWords,
+            (std::vector<std::string>{"florbix", "zor'bix"}));
+  EXPECT_NO_THROW(scanLine("cu zq ab", &shippedData())) << "words too short to be compounds";
   EXPECT_EQ(scanLine("glimmerglass", &shippedData()).syllableCount(), 3);
   EXPECT_EQ(scanLine("fashion'd", &shippedData()).syllableCount(), 2);
   // Without any data every word is guessed, and a metre is still found.

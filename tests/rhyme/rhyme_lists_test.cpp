@@ -205,5 +205,31 @@ TEST(ShippedRhymeLists, HoldNoAbbreviationsNumeralsOrLetterNames) {
   }
 }
 
+// No word of the reviewed rude-word list, and none of the junk that the
+// generator's rules leave out (words never heard that only the rarest
+// word list holds, brand names never heard, a contraction's ending); rare
+// words stand after common ones.
+TEST(ShippedRhymeLists, HoldNoRudeWordsNorJunkAndCommonWordsComeFirst) {
+  std::vector<std::string> unwanted = {"Kmart", "Walmart", "eyer", "prier", "spier", "poon", "kroon", "re"};
+  std::istringstream rude(readBytes(std::string(LYRAFORM_SOURCE_DIR) + "/data/rude-words.txt"));
+  for (std::string line; std::getline(rude, line);)
+    if (!line.empty() && line[0] != '#') unwanted.push_back(line);
+  ASSERT_GT(unwanted.size(), 50u);
+  for (const std::string& name : allFileNames()) {
+    std::string text = " " + readBytes(std::string(LYRAFORM_SOURCE_DIR) + "/data/" + name) + " ";
+    for (char& c : text)
+      if (c == '\r' || c == '\n') c = ' ';
+    for (const std::string& word : unwanted)
+      EXPECT_EQ(text.find(" " + word + " "), std::string::npos) << word << " in " << name;
+  }
+  const std::string night = readBytes(std::string(LYRAFORM_SOURCE_DIR) + "/data/I.1");
+  const auto at = [&](const char* word) { return night.find(std::string(" ") + word + " "); };
+  for (const char* rare : {"megabyte", "kilobyte", "terabyte"})
+    if (at(rare) != std::string::npos) {
+      EXPECT_LT(at("mite"), at(rare)) << rare;
+      EXPECT_LT(at("kite"), at(rare)) << rare;
+    }
+}
+
 }  // namespace
 }  // namespace lyra

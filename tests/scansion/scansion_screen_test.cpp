@@ -71,7 +71,7 @@ TEST(ScansionScreen, ShowsTheStanzaAtTheCursorWithMarksFeetAndMetre) {
   // Line 1: its text on row 5 from column 3, its marks above it; the
   // longest line (45 characters) puts the metre at column 50.
   EXPECT_EQ(c.text(5, 3, 39), kSonnetQuatrain[0]);
-  EXPECT_EQ(c.text(4, 3, 39), "  x   `| x  /  |  x   `|x  / |x     /  ");
+  EXPECT_EQ(c.text(4, 3, 39), "  x   `| x  /  |  x   x|x  / |x     /  ");
   EXPECT_EQ(c.text(4, 50, 20), "10 iambic pentameter");
   EXPECT_EQ(c.text(11, 3, 45), kSonnetQuatrain[3]);
   EXPECT_EQ(c.text(10, 50, 20), "10 iambic pentameter");
@@ -105,18 +105,55 @@ TEST(ScansionScreen, EnterKeepsTheFeetAsTheFeetLineEscLeavesIt) {
 TEST(ScansionScreen, GuessedWordsAreNamedAndTheirMarksStandOut) {
   ProgramHarness h;
   useShippedData(h);
-  h.setPoem({"The vrallick sang to Zorbanay"});
+  h.setPoemText({U"The vrallick sang to Zorbanay, z\u00E9phyrine, florbix"});
   h.console.extended(kF6);
   h.resume();
   const VirtualConsole& c = h.console;
-  EXPECT_EQ(c.text(21, 3, 46), "Guessed from their letters: vrallick, Zorbanay");
+  EXPECT_EQ(c.utf8Text(21, 3, 66), "Guessed from their letters: vrallick, Zorbanay, z\xC3\xA9phyrine, florbix")
+      << "accented letters as they stand";
   EXPECT_EQ(c.attr(21, 3), 0x1E);
   // The mark over the a of vrallick, and the one over the e of The.
   EXPECT_EQ(c.attr(4, 3 + 6), 0x1E) << h.screen();
   EXPECT_EQ(c.attr(4, 3 + 2), 0x1F);
 }
 
-// A missing or damaged pronunciation file, on F6 and on F7: the error
+// A line too long for its count and metre beside it (the widest box holds
+// 74 characters) is shown whole, with them on the row under it; the lines
+// that leave room keep them beside.
+TEST(ScansionScreen, LongLinesWholeWithTheirMetreUnderThem) {
+  ProgramHarness h;
+  useShippedData(h);
+  h.settings().screenWidth = 74;
+  computeBoxColumns(h.settings().screenWidth, h.program->window);
+  const std::string longLine = "This is the forest primeval. The murmuring pines and the hemlocks, bearded";
+  ASSERT_EQ(longLine.size(), 74u);
+  h.setPoem({"The curfew tolls the knell of parting day,", longLine, "And leaves the world to darkness and to me."});
+  h.console.extended(kF6);
+  h.resume();
+  const VirtualConsole& c = h.console;
+  EXPECT_EQ(c.text(5, 3, 42), "The curfew tolls the knell of parting day,") << h.screen();
+  EXPECT_EQ(c.text(4, 48, 2), "10");
+  EXPECT_EQ(c.text(7, 3, 74), longLine);
+  EXPECT_EQ(c.text(8, 3, 6), "   19 ");
+  EXPECT_EQ(c.text(10, 3, 43), "And leaves the world to darkness and to me.");
+  EXPECT_EQ(c.text(9, 48, 2), "10") << "the line after keeps its count beside it";
+
+  // Eight long lines leave no row to spare: the count stands at the end
+  // of each marks row.
+  ProgramHarness full;
+  useShippedData(full);
+  full.settings().screenWidth = 74;
+  computeBoxColumns(full.settings().screenWidth, full.program->window);
+  full.setPoem(std::vector<std::string>(8, longLine.substr(0, 70)));
+  full.console.extended(kF6);
+  full.resume();
+  EXPECT_EQ(full.console.text(5, 3, 70), longLine.substr(0, 70)) << full.screen();
+  EXPECT_EQ(full.console.text(18, 78, 2), "18");
+  EXPECT_EQ(full.console.text(19, 3, 70), longLine.substr(0, 70));
+}
+
+// A missing pronunciation file, on F6 and on F7, and a damaged one, as soon
+// as the verse margin first looks for it and again on F6 and F7: the error
 // screen of its kind names the file and asks for a reinstall, the poem stays.
 TEST(ScansionScreen, MissingOrDamagedDataFileIsNamedOnItsErrorScreenAndThePoemStays) {
   const std::filesystem::path data = std::filesystem::path(LYRAFORM_SOURCE_DIR) / "data" / "pronunciations.dat";
@@ -137,16 +174,18 @@ TEST(ScansionScreen, MissingOrDamagedDataFileIsNamedOnItsErrorScreenAndThePoemSt
       {"random", std::string(4096, '\x5a'), "***** ERROR *****  Disk media error", "Damaged data file: "},
   };
   for (const auto& k : cases) {
-    for (int key : {kF6, kF7}) {
+    const bool missing = !k.bytes;
+    for (int key : missing ? std::vector<int>{kF6, kF7} : std::vector<int>{0, kF6, kF7}) {
       ProgramHarness h;
       if (k.bytes) h.dataDir.write("pronunciations.dat", *k.bytes);
       h.setPoem(kSonnetQuatrain);
-      h.console.extended(key);
+      if (!missing && key) h.console.wait(600).key(' ').wait(100);  // past the margin's screen
+      if (key) h.console.extended(key);
       h.resume();
       const VirtualConsole& c = h.console;
       const std::string label = k.label;
       EXPECT_EQ(c.text(1, 1, static_cast<int>(std::string(k.title).size())), k.title) << k.name << h.screen();
-      const int row = std::string(k.name) == "missing" ? 5 : 14;
+      const int row = missing ? 5 : 14;
       const std::string path = h.settings().programDir + "pronunciations.dat";
       EXPECT_EQ(c.utf8Text(row, 1, static_cast<int>(label.size() + path.size())), label + path)
           << k.name << h.screen();
@@ -205,12 +244,12 @@ TEST(WordRhymes, WordAtOrJustLeftOfTheCursor) {
     EXPECT_EQ(unicode::toUtf8(wordAtColumn(cp437::decode(k.line), k.col)), k.word) << k.line << " @" << k.col;
 }
 
-TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
+TEST(WordRhymes, GOpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   ProgramHarness h;
   useShippedData(h);
   h.setPoem({"Rough winds do shake the darling buds of May,"});
   placeCursor(h, 1, 45);  // on the comma, just after May
-  h.console.extended(kF7);
+  h.console.extended(kF7).key('g');  // from the page of May's rhymes to its group
   h.resume();
   const VirtualConsole& c = h.console;
   EXPECT_EQ(h.program->rhymeQuery.rhymeSound, "A");
@@ -225,7 +264,7 @@ TEST(WordRhymes, F7OpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   useShippedData(keep);
   keep.setPoem({"Rough winds do shake the darling buds of May,"});
   placeCursor(keep, 1, 45);
-  keep.console.extended(kF7).key('s').type("day way").key(kEnter);
+  keep.console.extended(kF7).key('g').key('s').type("day way").key(kEnter);
   keep.resume();
   EXPECT_EQ(keep.program->aids.rhymeWords, "day way");
   EXPECT_TRUE(onWritingScreen(keep)) << keep.screen();

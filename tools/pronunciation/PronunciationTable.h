@@ -44,13 +44,22 @@ SyllablePattern patternOf(const std::vector<std::string>& phones);
 // listing it; else, for a word the lists leave out, the group the
 // generator's rules give. Empty sound when the word has no rhyme at all.
 ListedRhyme rhymeFor(const std::string& word, const std::vector<std::vector<std::string>>& pronunciations,
-                     const ListedRhymes& listed);
+                     const ListedRhymes& listed, const metre::WordOfReading& how = {});
 
 // Words kept: letters a..z and apostrophes only, starting with a letter or
 // an apostrophe.
 bool isKeptWord(const std::string& word);
 
-// The whole file's bytes.
-std::string buildPronunciationFile(const rhymelists::Pronunciations& dictionary, const ListedRhymes& listed);
+// Commonness rank of each word (lower case): 0 for the word the corpus
+// heard most; words it never heard come after, by their level in the word
+// lists; words of neither are not ranked.
+std::map<std::string, unsigned> commonnessRanks(const rhymelists::Pronunciations& dictionary,
+                                                const rhymelists::WordSources& sources);
+
+// The whole file's bytes. `sources` says which words rhyme on each key
+// (the words the rhyme-list generator may list, rude ones flagged) and
+// how common they are.
+std::string buildPronunciationFile(const rhymelists::Pronunciations& dictionary, const ListedRhymes& listed,
+                                   const rhymelists::WordSources& sources = {});
 
 }  // namespace lyra::pronunciation

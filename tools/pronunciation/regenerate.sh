@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Writes data/pronunciations.dat from the pinned pronouncing dictionary and
-# the rhyme lists in data/. Run it again whenever the rhyme lists change,
-# so that F7 opens the group that holds each word. The same inputs always
-# give the same bytes.
+# Writes data/pronunciations.dat from the pinned pronouncing dictionary,
+# the rhyme lists in data/ and the word sources of the rhyme-list generator
+# (tools/rhymelists/regenerate.sh runs this after the lists, leaving their
+# arguments in the scratch folder). Run it again whenever the rhyme lists
+# change, so that F7 opens the group that holds each word. The same inputs
+# always give the same bytes.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 scratch="${LYRAFORM_RHYME_SCRATCH:-${TMPDIR:-/tmp}/lyraform-rhymelists}"
@@ -14,5 +16,12 @@ fi
 build="${LYRAFORM_BUILD_DIR:-$repo/build}"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target lyra_pronunciation -j6
+sources=()
+if [ -f "$scratch/word-sources.args" ]; then
+  mapfile -t sources <"$scratch/word-sources.args"
+else
+  echo "no word sources: run tools/rhymelists/regenerate.sh, which runs this script" >&2
+  exit 1
+fi
 "$build/tools/pronunciation/lyra_pronunciation" \
-  --dictionary "$dictionary" --lists "$repo/data" --out "$repo/data/pronunciations.dat"
+  --dictionary "$dictionary" --lists "$repo/data" --out "$repo/data/pronunciations.dat" "${sources[@]}"

@@ -36,21 +36,26 @@ struct RankedWord {
   int rank;         // band of the allowed-word lists
   bool derived;
   int family;       // words of the lists that begin with this one
+  long count;       // times the corpus heard it; 0 when never or without counts
   // The band still counts, less than the level: it is all there is for a
   // word of no level. A derived form counts as one level rarer: the level
   // lists give an inflection the level of its stem (gain, gained) though it
-  // is met less.
-  int weight() const {
+  // is met less. A word the corpus heard is worth its count besides (up to
+  // a cap, so that one very common word does not outweigh all others).
+  long weight() const {
     static const int kBandFactors[] = {4, 2, 1};
-    int w = levelWeight(level) * kBandFactors[std::min(rank, 2)];
-    return derived ? w / 2 : w;
+    long w = levelWeight(level) * kBandFactors[std::min(rank, 2)];
+    w = derived ? w / 2 : w;
+    return w + 8 * std::min(count, 4096L);
   }
   // What keeping the word in the lists is worth: above all whether it is
   // one of the commonest words, then how common it is.
   long coverageValue() const { return (rank == 0 ? 1L << 16 : 0) + weight(); }
   bool operator<(const RankedWord& o) const {
-    return std::make_tuple(level, alternate, rank, derived, word.size(), -family, word) <
-           std::make_tuple(o.level, o.alternate, o.rank, o.derived, o.word.size(), -o.family, o.word);
+    // Commonest first: by the corpus's count, then, for words it never
+    // heard, by the word lists.
+    return std::make_tuple(-count, level, alternate, rank, derived, word.size(), -family, word) <
+           std::make_tuple(-o.count, o.level, o.alternate, o.rank, o.derived, o.word.size(), -o.family, o.word);
   }
 };
 
@@ -80,6 +85,7 @@ using RhymesByLetters = std::map<std::string, std::map<std::string, const std::s
 std::string headerExample(const Group& group);
 std::vector<WordLine> layOutClass(const std::vector<RankedWord>& words, int width);
 void chooseLines(std::vector<Group>& groups, const ListLimits& limits);
+void orderKeptLines(ClassLines& rhyme, const ListLimits& limits);
 long valueOf(const std::set<RankedWord>& words);
 std::map<std::string, std::set<std::string>> joinLetterGroups(const RhymesByLetters& rhymesByLetters,
                                                               const ListLimits& limits);

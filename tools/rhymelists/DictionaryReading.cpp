@@ -96,4 +96,40 @@ void addAbbreviationList(std::set<std::string>& abbreviations, const std::string
   for (std::string& entry : linesOf(text)) abbreviations.insert(std::move(entry));
 }
 
+void addFrequencyList(std::map<std::string, long>& counts, const std::string& json) {
+  // {"word": "you", "count": 2134713}: read the two fields of each object
+  // in turn, whatever the spacing.
+  std::size_t at = 0;
+  while ((at = json.find("\"word\"", at)) != std::string::npos) {
+    const std::size_t open = json.find('"', json.find(':', at) + 1);
+    const std::size_t close = open == std::string::npos ? open : json.find('"', open + 1);
+    const std::size_t countAt = close == std::string::npos ? close : json.find("\"count\"", close);
+    if (countAt == std::string::npos) break;
+    const std::size_t digits = json.find_first_of("0123456789", json.find(':', countAt));
+    if (digits == std::string::npos) break;
+    counts[json.substr(open + 1, close - open - 1)] += std::stol(json.substr(digits, 18));
+    at = digits;
+  }
+}
+
+void addRudeWordList(std::set<std::string>& rudeWords, const std::string& text) {
+  for (const std::string& line : linesOf(text))
+    if (line[0] != '#') rudeWords.insert(lowerCase(line));
+}
+
+long countOf(const std::string& word, const WordSources& sources) {
+  const auto found = sources.counts.find(word);
+  if (found != sources.counts.end()) return found->second;
+  // The corpus lists each word once, spelled as it is most often written:
+  // a word of the two commoner lists in lower case takes the count of its
+  // capitalised spelling (brown as Brown); a rarer one does not (sri is no
+  // Sri).
+  const auto ranked = sources.ranks.find(word);
+  if (word.empty() || word[0] < 'a' || word[0] > 'z' || ranked == sources.ranks.end() || ranked->second > 1) return 0;
+  std::string capitalised = word;
+  capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
+  const auto name = sources.counts.find(capitalised);
+  return name == sources.counts.end() ? 0 : name->second;
+}
+
 }  // namespace lyra::rhymelists

@@ -119,6 +119,47 @@ void chooseLines(std::vector<Group>& groups, const ListLimits& limits) {
   }
 }
 
+// Lays out the words of the lines a class keeps again, commonest first,
+// in no more lines than it kept (a word that no longer fits, the rarest
+// outside the commonest list, is dropped).
+void orderKeptLines(ClassLines& rhyme, const ListLimits& limits) {
+  if (rhyme.kept == 0) return;
+  std::vector<RankedWord> words;
+  for (int l = 0; l < rhyme.kept; ++l)
+    words.insert(words.end(), rhyme.lines[l].words.begin(), rhyme.lines[l].words.end());
+  std::sort(words.begin(), words.end());
+  std::vector<WordLine> lines = layOutClass(words, limits.maxLineWidth);
+  // A word of the commonest list alone of its kind on a line is moved up
+  // beside the next one that is alone too, so that each stands with a
+  // partner of its own list: the commonness order yields to that, no more.
+  for (std::size_t moves = 0; moves < words.size(); ++moves) {
+    std::vector<std::size_t> lonely;  // places in `words`
+    std::size_t at = 0;
+    for (const WordLine& line : lines) {
+      std::vector<std::size_t> common;
+      for (std::size_t k = 0; k < line.words.size(); ++k)
+        if (line.words[k].rank == 0) common.push_back(at + k);
+      if (common.size() == 1) lonely.push_back(common.front());
+      at += line.words.size();
+    }
+    if (at != words.size() || lonely.size() < 2) break;
+    const RankedWord moved = words[lonely[1]];
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(lonely[1]));
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(lonely[0]) + 1, moved);
+    lines = layOutClass(words, limits.maxLineWidth);
+  }
+  while (static_cast<int>(lines.size()) > rhyme.kept) {
+    // The rarest word goes, one of the commonest list only when no other
+    // is left.
+    auto rarest = std::find_if(words.rbegin(), words.rend(), [](const RankedWord& w) { return w.rank != 0; });
+    words.erase(rarest == words.rend() ? words.end() - 1 : std::prev(rarest.base()));
+    lines = layOutClass(words, limits.maxLineWidth);
+  }
+  if (lines.empty()) return;
+  rhyme.kept = static_cast<int>(lines.size());
+  rhyme.lines = std::move(lines);
+}
+
 long valueOf(const std::set<RankedWord>& words) {
   long value = 0;
   for (const auto& w : words) value += w.coverageValue();

@@ -98,7 +98,7 @@ bool isRomanNumeral(const std::string& word) {
   return written == word;
 }
 
-bool isListableWord(const std::string& word, const WordSources& sources) {
+bool isOfferableWord(const std::string& word, const WordSources& sources) {
   auto ranked = sources.ranks.find(word);
   if (ranked == sources.ranks.end()) return false;
   int rank = ranked->second;
@@ -110,7 +110,17 @@ bool isListableWord(const std::string& word, const WordSources& sources) {
   if (word.size() == 2 && rank > 0) return false;
   if (lower.find_first_of("aeiouy") == std::string::npos) return false;
   if (isSlur(lower) || isRomanNumeral(lower) || isCalendarAbbreviation(word)) return false;
-  return rank == 0 || sources.abbreviations.count(word) == 0;
+  if (rank > 0 && sources.abbreviations.count(word) > 0) return false;
+  if (lower == "re" || lower == "ll" || lower == "ve") return false;
+  if (!sources.counts.empty() && countOf(word, sources) == 0) {
+    const bool name = word[0] != lower[0];
+    if (name || rank == 2) return false;
+  }
+  return true;
+}
+
+bool isListableWord(const std::string& word, const WordSources& sources) {
+  return isOfferableWord(word, sources) && sources.rudeWords.count(lowerCase(word)) == 0;
 }
 
 std::vector<Reading> readingsOf(const std::string& word, const Pronunciations& dictionary,

@@ -91,8 +91,6 @@ bool spelledWith(const std::string& word, int vowelsBefore, char letter, char ot
   return has && (!hasOther || run.empty());
 }
 
-bool isWeakVowel(const std::string& phone) { return phone == "AH" || phone == "IH" || phone == "UH"; }
-
 }  // namespace
 
 std::string stripStress(std::string phone) {
@@ -106,61 +104,62 @@ const std::vector<std::string>& vowelSoundCodes() {
   return kCodes;
 }
 
-std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones) {
-  std::vector<std::string> base;
-  std::vector<size_t> vowels;
-  int primary = -1;
-  for (const std::string& phone : phones) {
-    std::string b = stripStress(phone);
-    if (isVowelPhone(b)) {
-      if (phone.back() == '1') primary = static_cast<int>(vowels.size());
-      vowels.push_back(base.size());
-    }
-    base.push_back(b);
-  }
-  if (primary < 0) return {};
-
-  std::vector<int> starts = {primary};
-  int last = static_cast<int>(vowels.size()) - 1;
-  if (last > primary && phones[vowels[last]].back() == '2') starts.push_back(last);
-
-  std::vector<RhymeClass> classes;
-  for (int start : starts) {
-    size_t at = vowels[start];
-    std::string vowel = base[at];
-    std::vector<std::string> tail(base.begin() + at + 1, base.end());
-    // The r-coloured vowels, one sound each: fire is "AY R" whether the
-    // dictionary writes it F AY1 ER0 or F AY1 R, and near (IH R) rhymes
-    // with here (IY R), poor (UW R) with tour (UH R), more (AO R) with
-    // boar (OW R), care (EH R) with Ayr (EY R).
-    if ((vowel == "AY" || vowel == "AW") && !tail.empty() && tail[0] == "ER") tail[0] = "R";
-    if (!tail.empty() && tail[0] == "R") {
-      static const std::map<std::string, std::string> kBeforeR = {
-          {"IH", "IY"}, {"UW", "UH"}, {"OW", "AO"}, {"EY", "EH"}};
-      auto same = kBeforeR.find(vowel);
-      if (same != kBeforeR.end()) vowel = same->second;
-    }
-    int vowelsAfter = static_cast<int>(std::count_if(tail.begin(), tail.end(), isVowelPhone));
-    if (vowelsAfter > 2) continue;
-    RhymeClass rhyme;
-    rhyme.rhymeType = vowelsAfter + 1;
-    rhyme.key = vowel;
-    for (const std::string& phone : tail) rhyme.key += " " + (isWeakVowel(phone) ? std::string("@") : phone);
-    rhyme.vowelPhone = at;
-    rhyme.vowelsBefore = start;
-    classes.push_back(std::move(rhyme));
-  }
+std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones, const metre::WordOfReading& word) {
+  std::vector<RhymeClass> classes = metre::rhymeClassesOf(phones, word);
+  classes.erase(std::remove_if(classes.begin(), classes.end(), [](const RhymeClass& rhyme) { return rhyme.rhymeType > 3; }),
+                classes.end());
   return classes;
 }
 
+metre::WordOfReading wordOfReadings(const std::string& word, const Pronunciations& dictionary) {
+  metre::WordOfReading how;
+  const std::string lower = lowerCase(word);
+  const auto found = dictionary.find(lower);
+  if (found == dictionary.end()) return how;
+  // The usual reading, one syllable without stress (in as IH0 N; a later
+  // IH1 N does not make the first one rhyme).
+  const auto unstressedSyllable = [](const std::vector<std::string>& phones) {
+    int vowels = 0;
+    for (const std::string& phone : phones) {
+      if (!isVowelPhone(stripStress(phone))) continue;
+      ++vowels;
+      if (phone.back() != '0') return false;
+    }
+    return vowels == 1;
+  };
+  how.unstressedMonosyllable = !found->second.empty() && unstressedSyllable(found->second.front());
+  // Heard as its two parts: a reading of the word that is a reading of
+  // the first part followed by one of the second.
+  const auto sounds = [](const std::vector<std::string>& phones) {
+    std::vector<std::string> out;
+    for (const std::string& phone : phones) out.push_back(stripStress(phone));
+    return out;
+  };
+  for (std::size_t split = 3; split + 3 <= lower.size() && !how.compound; ++split) {
+    const auto first = dictionary.find(lower.substr(0, split));
+    const auto second = dictionary.find(lower.substr(split));
+    if (first == dictionary.end() || second == dictionary.end()) continue;
+    for (const auto& whole : found->second)
+      for (const auto& a : first->second)
+        for (const auto& b : second->second) {
+          std::vector<std::string> joined = sounds(a);
+          const std::vector<std::string> tail = sounds(b);
+          joined.insert(joined.end(), tail.begin(), tail.end());
+          how.compound = how.compound || joined == sounds(whole);
+        }
+  }
+  return how;
+}
+
 std::vector<RhymeEntry> analysePronunciation(const std::string& word,
-                                             const std::vector<std::string>& phones) {
+                                             const std::vector<std::string>& phones,
+                                             const metre::WordOfReading& how) {
   std::vector<std::string> base;
   for (const std::string& phone : phones) base.push_back(stripStress(phone));
   std::string spelling = lowerCase(word);
 
   std::vector<RhymeEntry> entries;
-  for (const RhymeClass& rhyme : rhymeClassesOf(phones)) {
+  for (const RhymeClass& rhyme : rhymelists::rhymeClassesOf(phones, how)) {
     std::vector<std::string> tail(base.begin() + rhyme.vowelPhone + 1, base.end());
     RhymeEntry entry;
     entry.rhymeType = rhyme.rhymeType;

@@ -32,9 +32,12 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     bool derived = isDerivedForm(word, dictionary, sources.ranks);
     auto listed = sources.levels.find(word);
     int level = listed == sources.levels.end() ? kUnlistedLevel : listed->second;
+    const long count = countOf(word, sources);
+    const metre::WordOfReading how = wordOfReadings(word, dictionary);
     std::set<std::pair<int, std::string>> rhymesOfWord;
     for (const Reading& reading : readings) {
-      for (const RhymeEntry& entry : analysePronunciation(word, reading.phones)) {
+      for (const RhymeEntry& entry :
+           analysePronunciation(word, reading.phones, reading.alternate ? metre::laterReading(how) : how)) {
         // Readings that differ only before the rhyme, or only in a weak
         // vowel, give the same rhyme; the word goes in once, as the first.
         std::pair<int, std::string> typeAndKey{entry.rhymeType, entry.rhymeKey};
@@ -43,7 +46,7 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
         rhyme.letters = entry.groupLetters;
         rhyme.sounds.insert(entry.sounds.begin(), entry.sounds.end());
         int family = familySize(word, reading.phones, dictionary, sources.ranks);
-        rhyme.words.insert({word, level, reading.alternate, rank, derived, family});
+        rhyme.words.insert({word, level, reading.alternate, rank, derived, family, count});
       }
     }
   }
@@ -109,7 +112,13 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
 
       Group group{letters, {}, 0};
       for (size_t r = 0; r < ordered.size(); ++r) {
-        std::sort(claimed[r].begin(), claimed[r].end());
+        // Laid out for the choosing by what each word is worth to the
+        // lists (the commonest list's words first); the kept words are
+        // laid out again commonest first once the choice is made.
+        std::sort(claimed[r].begin(), claimed[r].end(), [](const RankedWord& a, const RankedWord& b) {
+          if (a.coverageValue() != b.coverageValue()) return a.coverageValue() > b.coverageValue();
+          return a < b;
+        });
         ClassLines rhyme;
         rhyme.letters = ordered[r].letters;
         rhyme.lines = layOutClass(claimed[r], limits.maxLineWidth);
@@ -121,6 +130,8 @@ std::map<std::string, std::vector<std::string>> buildRhymeLists(const Pronunciat
     }
 
     chooseLines(groups, limits);
+    for (Group& group : groups)
+      for (ClassLines& rhyme : group.classes) orderKeptLines(rhyme, limits);
     groups.erase(std::remove_if(groups.begin(), groups.end(), [](const Group& g) { return g.keptLines == 0; }),
                  groups.end());
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "metre/RhymeKey.h"
+
 namespace lyra::rhymelists {
 
 // Word -> every pronunciation of it, each a list of phones such as
@@ -33,7 +35,28 @@ struct WordSources {
   // Entries of abbreviation lists (sec, approx, Sept): left out unless the
   // commonest list carries them as words of their own.
   std::set<std::string> abbreviations;
+  // Word, as spelled there -> how often it was heard in a large corpus of
+  // spoken English (a name is counted by its capitalised spelling, Sri as
+  // in Sri Lanka apart from the word sri); commoner words come first in every line and win the
+  // room the finder's limits leave. A word it lacks falls back on its
+  // level. Empty when no counts were given.
+  std::map<std::string, long> counts;
+  // The reviewed list of rude words (lower case): never listed.
+  std::set<std::string> rudeWords;
 };
+
+// Adds the counts of the corpus as the npm package ships them (a JSON
+// array of {"word": ..., "count": ...}).
+void addFrequencyList(std::map<std::string, long>& counts, const std::string& json);
+
+// Adds the words of the reviewed rude-word list: one a line, lines
+// starting with # are comments.
+void addRudeWordList(std::set<std::string>& rudeWords, const std::string& text);
+
+// How often the corpus heard a word spelled so (a word of the two
+// commoner lists in lower case that the corpus lists only capitalised,
+// brown as Brown, by that spelling); 0 when never.
+long countOf(const std::string& word, const WordSources& sources);
 
 // Reads a whole file as it is; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& text);
@@ -57,26 +80,19 @@ void addLevelList(CommonnessLevels& levels, const std::string& text, int level);
 void addAbbreviationList(std::set<std::string>& abbreviations, const std::string& text);
 
 // The rhyme of one pronunciation, from the vowel that carries it to the
-// end of the word. Two pronunciations rhyme perfectly when their classes
-// have the same type and key.
-struct RhymeClass {
-  int rhymeType = 0;     // syllables from the stressed vowel: 1, 2 or 3
-  // The sounds that must agree, without stress marks: the stressed vowel,
-  // r-coloured vowels written one way (near and here both "IY R"), then
-  // the phones after it with the weak vowels AH, IH and UH written "@"
-  // (faded and aided both "EY D @ D").
-  std::string key;
-  size_t vowelPhone = 0;  // index of the stressed vowel in the phones
-  int vowelsBefore = 0;   // vowel sounds ahead of it
-};
+// end of the word (the program's own rule). Two pronunciations rhyme
+// perfectly when their classes have the same type and key.
+using RhymeClass = metre::RhymeClass;
 
-// The rhyme classes of one pronunciation: the one that starts at the last
-// primary-stressed vowel, and, when the word ends in a syllable with
-// secondary stress after it, the single rhyme of that syllable as well
-// (midnight rhymes with night, honeymoon with moon). Rhymes reaching
-// further back than three syllables are not among them; a pronunciation
-// without primary stress has none.
-std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones);
+// The rhyme classes of one pronunciation that the lists can hold: those
+// of the program's rule (the one that starts at the last primary-stressed
+// vowel, and the single rhyme of a final syllable of secondary stress)
+// that reach back no further than three syllables. `word` says what the
+// phones do not: a one-syllable word usually read without stress (in)
+// rhymes as if it were stressed, and a compound (seasick) keeps the secondary stress of its
+// second part.
+std::vector<RhymeClass> rhymeClassesOf(const std::vector<std::string>& phones,
+                                       const metre::WordOfReading& word = {});
 
 // Whether a pronunciation only spells out the word's letters (id as
 // "AY D IY", the letters I and D).
@@ -87,8 +103,23 @@ bool isRomanNumeral(const std::string& word);
 
 // Whether a word of the allowed lists may stand in the rhyme lists at all:
 // not a single letter, not a rare two-letter word, not a Roman numeral or
-// abbreviation, not a slur.
+// abbreviation, not a slur, not on the rude-word list. Where counts were
+// given, junk is left out by these rules as well: a word the counts never
+// saw that only the rarest word list holds (eyer, kroon), a name the
+// counts never saw (brands such as the big stores' names), and the
+// endings that the corpus splits off contractions (re, ll, ve: you're is
+// counted as you and re).
 bool isListableWord(const std::string& word, const WordSources& sources);
+
+// isListableWord but for the rude-word list: the words F7 may show when
+// the writer asks for rude words too.
+bool isOfferableWord(const std::string& word, const WordSources& sources);
+
+// What the rhyme rule must know of a word besides its phones: whether its
+// usual reading is one syllable without stress (in), and whether it is
+// two dictionary words of three letters or more joined, heard as they are
+// (seasick: sea + sick; not puffin).
+metre::WordOfReading wordOfReadings(const std::string& word, const Pronunciations& dictionary);
 
 // One pronunciation under which a word is listed.
 struct Reading {
@@ -117,7 +148,8 @@ struct RhymeEntry {
 // Classifies one pronunciation: an entry for each of its rhyme classes
 // whose group letters are few enough to show in the group list.
 std::vector<RhymeEntry> analysePronunciation(const std::string& word,
-                                             const std::vector<std::string>& phones);
+                                             const std::vector<std::string>& phones,
+                                             const metre::WordOfReading& how = {});
 
 // Limits of the finder that reads the files.
 struct ListLimits {

@@ -35,9 +35,12 @@ class RhymesOfWords {
 
   const std::vector<RhymeEntry>& of(const std::string& word) {
     auto [it, added] = known_.try_emplace(word);
+    const metre::WordOfReading how = wordOfReadings(word, dictionary_);
     if (added && isListableWord(word, sources_))
       for (const Reading& reading : readingsOf(word, dictionary_, sources_.ranks))
-        for (RhymeEntry& entry : analysePronunciation(word, reading.phones)) it->second.push_back(std::move(entry));
+        for (RhymeEntry& entry :
+             analysePronunciation(word, reading.phones, reading.alternate ? metre::laterReading(how) : how))
+          it->second.push_back(std::move(entry));
     return it->second;
   }
 
@@ -133,6 +136,96 @@ CoverageFigures measureCoverage(const std::map<std::string, std::vector<std::str
   return figures;
 }
 
+std::vector<std::string> weakEndedSingleRhymes(const std::map<std::string, std::vector<std::string>>& files,
+                                               const Pronunciations& dictionary) {
+  static const std::set<std::string> kWeak = {"AH", "IH", "IY", "ER", "UH"};
+  // Two syllables or more, the last one weak and right after the primary;
+  // fire and hour (AY ER, AW ER) are one r-coloured syllable to the rhyme.
+  const auto weakEnded = [](const std::vector<std::string>& phones) {
+    std::vector<std::string> vowels;
+    int primary = -1;
+    for (const std::string& phone : phones) {
+      if (phone.empty() || !std::isdigit(static_cast<unsigned char>(phone.back()))) continue;
+      if (phone.back() == '1') primary = static_cast<int>(vowels.size());
+      vowels.push_back(phone.substr(0, phone.size() - 1));
+    }
+    if (primary < 0 || primary + 2 != static_cast<int>(vowels.size()) || kWeak.count(vowels.back()) == 0) return false;
+    const std::string& stressed = vowels[static_cast<std::size_t>(primary)];
+    return !(vowels.back() == "ER" && (stressed == "AY" || stressed == "AW"));
+  };
+  std::set<std::string> found;
+  for (const auto& [fileName, lines] : files) {
+    if (fileName.size() < 2 || fileName.compare(fileName.size() - 2, 2, ".1") != 0) continue;
+    for (const std::string& line : lines) {
+      if (line.empty() || line[0] == '-') continue;
+      for (const std::string& word : wordsOfLine(line)) {
+        const auto entry = dictionary.find(lowerCase(word));
+        if (entry == dictionary.end() || wordOfReadings(word, dictionary).compound) continue;
+        if (std::all_of(entry->second.begin(), entry->second.end(), weakEnded)) found.insert(word);
+      }
+    }
+  }
+  return {found.begin(), found.end()};
+}
+
+CoverageFigures measurePartnerCoverage(const std::map<std::string, std::vector<std::string>>& files,
+                                       const Pronunciations& dictionary, const WordSources& sources) {
+  // Every rhyme of the commonest words by every reading, and its words.
+  std::map<std::pair<int, std::string>, std::set<std::string>> wordsOfRhyme;
+  std::map<std::string, std::set<std::pair<int, std::string>>> rhymesOfWord;
+  for (const auto& [spelled, rank] : sources.ranks) {
+    if (rank != 0) continue;
+    const std::string word = lowerCase(spelled);
+    const auto found = dictionary.find(word);
+    if (found == dictionary.end()) continue;
+    const metre::WordOfReading how = wordOfReadings(word, dictionary);
+    for (std::size_t r = 0; r < found->second.size(); ++r)
+      for (const RhymeClass& rhyme :
+           rhymelists::rhymeClassesOf(found->second[r], r == 0 ? how : metre::laterReading(how))) {
+        wordsOfRhyme[{rhyme.rhymeType, rhyme.key}].insert(word);
+        rhymesOfWord[word].insert({rhyme.rhymeType, rhyme.key});
+      }
+  }
+  // (word, type) listed on a line of that type beside a word that shares
+  // one of its rhymes of the type.
+  std::set<std::pair<std::string, int>> listed;
+  for (const auto& [fileName, lines] : files) {
+    const std::size_t dot = fileName.find('.');
+    if (dot == std::string::npos) continue;
+    const int type = std::atoi(fileName.c_str() + dot + 1);
+    for (const std::string& line : lines) {
+      if (line.empty() || line[0] == '-') continue;
+      std::vector<std::string> words = wordsOfLine(line);
+      for (std::string& w : words) w = lowerCase(w);
+      for (const std::string& word : words) {
+        const auto own = rhymesOfWord.find(word);
+        if (own == rhymesOfWord.end()) continue;
+        for (const auto& [rhymeType, key] : own->second) {
+          if (rhymeType != type) continue;
+          const std::set<std::string>& sharing = wordsOfRhyme[{rhymeType, key}];
+          if (std::any_of(words.begin(), words.end(),
+                          [&](const std::string& other) { return other != word && sharing.count(other) > 0; }))
+            listed.insert({word, type});
+        }
+      }
+    }
+  }
+  CoverageFigures figures;
+  std::set<std::pair<std::string, int>> rhyming;
+  for (const auto& [typeAndKey, words] : wordsOfRhyme)
+    if (words.size() >= 2)
+      for (const std::string& word : words) rhyming.insert({word, typeAndKey.first});
+  for (const auto& [word, type] : rhyming) {
+    ++figures.rhyming[type];
+    if (listed.count({word, type})) {
+      ++figures.listed[type];
+    } else if (figures.missing.size() < kExamplesKept) {
+      figures.missing.push_back(word + " (" + std::to_string(type) + ")");
+    }
+  }
+  return figures;
+}
+
 std::string describeCoverage(const CoverageFigures& figures) {
   char text[512];
   std::snprintf(text, sizeof text,
@@ -145,6 +238,9 @@ std::string describeCoverage(const CoverageFigures& figures) {
                 figures.overallCoverage());
   std::string out = text;
   for (const std::string& line : figures.faultyLines) out += "  not one rhyme: " + line + "\n";
+  if (!figures.missing.empty()) out += "  not beside a rhyme, the first few:";
+  for (const std::string& word : figures.missing) out += " " + word;
+  if (!figures.missing.empty()) out += "\n";
   return out;
 }
 

@@ -32,6 +32,20 @@ struct CoverageFigures {
 CoverageFigures measureCoverage(const std::map<std::string, std::vector<std::string>>& files,
                                 const Pronunciations& dictionary, const WordSources& sources);
 
+// Words on the lines of the single-rhyme files (X.1) that are trochees
+// with a weak last syllable in every reading (pony, puffin, thirty): they
+// have no single rhyme and should stand on none. Empty when all is well.
+std::vector<std::string> weakEndedSingleRhymes(const std::map<std::string, std::vector<std::string>>& files,
+                                               const Pronunciations& dictionary);
+
+// The coverage by partners, with every reading the dictionary gives: of
+// the words of rank 0 whose perfect rhyme of a type (by the program's rule,
+// from the last primary or a final secondary stress) another word of rank
+// 0 shares, the share that a line of that type lists together with such a
+// partner. By rhyme type 1..3 as in CoverageFigures (rhyming, listed).
+CoverageFigures measurePartnerCoverage(const std::map<std::string, std::vector<std::string>>& files,
+                                       const Pronunciations& dictionary, const WordSources& sources);
+
 // A few lines of the figures for people to read.
 std::string describeCoverage(const CoverageFigures& figures);
 

@@ -8,6 +8,9 @@
 
 namespace lyra {
 
+// Whether `path` names a regular file that can be opened for reading.
+bool readableFileExists(const std::string& path);
+
 class MappedFile {
  public:
   // Maps the program's data file at `path`; a missing or unreadable file

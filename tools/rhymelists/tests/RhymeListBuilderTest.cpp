@@ -408,6 +408,77 @@ TEST(BuildRhymeLists, AFullGroupListJoinsRareLetterGroupsToShorterOnes) {
   EXPECT_EQ(files["AT.1"], (Words{"-D  as in dad", "dad had bad", "dads lads", "-N  as in man", "man can"}));
 }
 
+TEST(WordOfReadings, UnstressedMonosyllablesAndCompounds) {
+  const Pronunciations dictionary = dictionaryOf(R"js(
+  "in": "IH0 N", "in(2)": "IH1 N", "for": "F AO1 R", "for(2)": "F ER0", "the": "DH AH0", "about": "AH0 B AW1 T",
+  "sea": "S IY1", "sick": "S IH1 K", "seasick": "S IY1 S IH2 K",
+  "puff": "P AH1 F", "fin": "F IH1 N", "puffin": "P AH1 F IH2 N",
+  "pet": "P EH1 T", "petty": "P EH1 T IY2",
+)js");
+  EXPECT_TRUE(wordOfReadings("in", dictionary).unstressedMonosyllable);
+  EXPECT_TRUE(wordOfReadings("the", dictionary).unstressedMonosyllable);
+  EXPECT_FALSE(wordOfReadings("for", dictionary).unstressedMonosyllable);  // usually F AO1 R
+  EXPECT_FALSE(wordOfReadings("about", dictionary).unstressedMonosyllable);
+  EXPECT_TRUE(wordOfReadings("seasick", dictionary).compound);
+  // puff + in is no split of puffin's sounds (P AH F + IH N would be; the
+  // parts must be three letters or more: puf + fin are not both words).
+  EXPECT_FALSE(wordOfReadings("puffin", dictionary).compound);
+  EXPECT_FALSE(wordOfReadings("petty", dictionary).compound);
+}
+
+TEST(BuildRhymeLists, UnstressedMonosyllablesRhymeAndWeakEndingsAreNoSingleRhymes) {
+  const Pronunciations dictionary = dictionaryOf(R"js(
+  "in": "IH0 N", "win": "W IH1 N", "grin": "G R IH1 N", "puffin": "P AH1 F IH2 N",
+  "pony": "P OW1 N IY2", "tea": "T IY1", "sea": "S IY1", "bony": "B OW1 N IY0",
+  "seasick": "S IY1 S IH2 K", "sick": "S IH1 K", "kick": "K IH1 K",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "in\nwin\ngrin\npuffin\npony\ntea\nsea\nbony\nseasick\nsick\nkick\n", 0);
+  auto files = buildRhymeLists(dictionary, sources);
+  EXPECT_EQ(lineWith(files["IT.1"], "in"), (Words{"grin", "in", "win"}));
+  EXPECT_EQ(lineWith(files["E.1"], "tea"), (Words{"sea", "tea"}));
+  EXPECT_EQ(lineWith(files["O.2"], "pony"), (Words{"bony", "pony"}));
+  EXPECT_EQ(lineWith(files["IT.1"], "kick"), (Words{"kick", "seasick", "sick"}));  // a compound keeps its stress
+}
+
+TEST(BuildRhymeLists, CountsOrderTheLinesAndJunkAndRudeWordsStayOut) {
+  const Pronunciations dictionary = dictionaryOf(R"js(
+  "eyes": "AY1 Z", "skies": "S K AY1 Z", "homogenize": "HH AH0 M AA1 JH AH0 N AY2 Z", "wise": "W AY1 Z",
+  "prize": "P R AY1 Z", "eyer": "AY1 ER0", "fire": "F AY1 ER0", "hire": "HH AY1 ER0", "re": "R EY1",
+  "day": "D EY1", "say": "S EY1", "heart": "HH AA1 R T", "kmart": "K EY1 M AA2 R T", "start": "S T AA1 R T",
+  "whore": "HH AO1 R", "more": "M AO1 R", "door": "D AO1 R",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "eyes\nhomogenize\nwise\nre\nday\nsay\nheart\nstart\nwhore\nmore\ndoor\nfire\n", 0);
+  addWordList(sources.ranks, "skies\nprize\nKmart\n", 1);
+  addWordList(sources.ranks, "eyer\nhire\n", 2);
+  addFrequencyList(sources.counts, R"json([
+    {"word": "eyes", "count": 9000}, {"word": "skies", "count": 380}, {"word": "wise", "count": 2000},
+    {"word": "homogenize", "count": 1}, {"word": "prize", "count": 700}, {"word": "re", "count": 311072},
+    {"word": "day", "count": 40000}, {"word": "say", "count": 90000}, {"word": "fire", "count": 10000},
+    {"word": "heart", "count": 12000}, {"word": "start", "count": 9000}, {"word": "more", "count": 50000},
+    {"word": "door", "count": 20000}, {"word": "whore", "count": 500}, {"word": "hire", "count": 300}
+  ])json");
+  addRudeWordList(sources.rudeWords, "# reviewed\nwhore\n");
+  EXPECT_EQ(countOf("eyes", sources), 9000);
+  auto files = buildRhymeLists(dictionary, sources);
+  const auto lineOf = [&](const std::string& file, const std::string& word) {
+    for (const std::string& line : files[file])
+      if (line[0] != '-' && (" " + line + " ").find(" " + word + " ") != std::string::npos) return line;
+    return std::string();
+  };
+  // Commonest first by the counts, whatever the word list.
+  EXPECT_EQ(lineOf("I.1", "eyes"), "eyes wise prize skies homogenize");
+  // Never heard and only in the rarest list (eyer); a name never heard
+  // (Kmart); a contraction's ending (re); a word of the rude-word list.
+  EXPECT_EQ(lineOf("I.1", "fire"), "fire hire");
+  EXPECT_EQ(lineOf("AH.1", "heart"), "heart start");
+  EXPECT_EQ(lineOf("A.1", "day"), "say day");
+  EXPECT_EQ(lineOf("O.1", "more"), "more door");
+  EXPECT_FALSE(isListableWord("whore", sources));
+  EXPECT_TRUE(isOfferableWord("whore", sources));
+}
+
 TEST(MeasureCoverage, CountsWordsShownBesideARhymeAndLinesThatAreNoRhyme) {
   auto dictionary = dictionaryOf(R"js(
   "cat": "K AE1 T", "hat": "HH AE1 T", "mat": "M AE1 T", "dog": "D AO1 G", "log": "L AO1 G",
@@ -423,6 +494,23 @@ TEST(MeasureCoverage, CountsWordsShownBesideARhymeAndLinesThatAreNoRhyme) {
   EXPECT_EQ(figures.listed[1], 2);     // cat and hat; mat has no partner on its line
   ASSERT_EQ(figures.faultyLines.size(), 1u);
   EXPECT_EQ(figures.faultyLines.front(), "AT.1: dog cat");
+}
+
+TEST(MeasureCoverage, PartnersMustBeCommonWordsOfTheSameRhymeInAnyReading) {
+  auto dictionary = dictionaryOf(R"js(
+  "cat": "K AE1 T", "hat": "HH AE1 T", "mat": "M AE1 T", "gnat": "N AE1 T",
+  "read": "R IY1 D", "read(2)": "R EH1 D", "bed": "B EH1 D", "seed": "S IY1 D",
+)js");
+  WordSources sources;
+  addWordList(sources.ranks, "cat\nhat\nmat\nread\nbed\nseed\n", 0);
+  addWordList(sources.ranks, "gnat\n", 1);
+  std::map<std::string, std::vector<std::string>> files = {
+      {"AT.1", {"-T  as in cat", "cat hat", "mat gnat"}},  // gnat is no common partner
+      {"EH.1", {"-D  as in bed", "bed read"}},              // read's second reading
+      {"E.1", {"-D  as in seed", "seed"}}};
+  auto figures = measurePartnerCoverage(files, dictionary, sources);
+  EXPECT_EQ(figures.rhyming[1], 6);  // cat hat mat, read (with seed and with bed), bed, seed
+  EXPECT_EQ(figures.listed[1], 4);   // cat, hat, bed, read beside bed
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Fits of lines already scanned, kept by their text, the foot asked for
+// and the length: a stanza scanned again after one of its lines changed
+// fits only that line anew. The writing screen's margin keeps one for the
+// whole run; a trim before each stanza forgets everything once it holds
+// too much.
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "metre/LineScansion.h"
+
+namespace lyra::metre {
+
+class LineScanCache {
+ public:
+  // fitLine(line, data, onlyFeet), from the cache when it holds it. The
+  // cache belongs to one pronunciation data.
+  // The fits stay in place until the next trim.
+  const LineFits& fits(std::string_view line, const PronunciationData* data, int onlyFeet);
+  // Forgets every fit once the cache holds too many.
+  void trim();
+  std::size_t size() const { return fits_.size(); }
+
+ private:
+  using Key = std::tuple<std::string, int>;
+  std::map<Key, LineFits, std::less<>> fits_;
+};
+
+}  // namespace lyra::metre

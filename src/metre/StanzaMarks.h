@@ -1,0 +1,45 @@
+#pragma once
+// What the verse margin shows beside each line of a stanza: its syllable
+// count in the reading the stanza's metre takes, whether a word of it is
+// sounded out from its letters, whether the stanza's metre fits it, and
+// its rhyme letter. Kept between frames: stanzas by their text, line fits
+// and line-end rhymes by the line's text, so that after a key only the
+// line it changed is scanned anew.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "metre/LineEndRhyme.h"
+#include "metre/LineScanCache.h"
+
+namespace lyra::metre {
+
+class PronunciationData;
+
+struct LineMark {
+  int syllables = 0;     // 0: nothing to show
+  bool guessed = false;  // a word of the line is sounded out from its letters
+  bool misfit = false;   // the stanza's metre does not fit the line
+  std::string letter;    // "a", "b~", "x", or empty
+};
+
+class StanzaMarks {
+ public:
+  // The marks of the stanza's lines (the scansion's single-byte texts).
+  const std::vector<LineMark>& of(const std::vector<std::string>& lines, const PronunciationData* data);
+  // Forgets the stanzas not asked for since the last call: the ones that
+  // left the window or changed.
+  void forgetUnused();
+
+  LineScanCache scans;  // the line fits, shared with the counts of Ctrl-W
+
+ private:
+  std::optional<LineEndRhyme> lineEndOf(const std::string& line, const PronunciationData* data);
+
+  std::map<std::string, std::vector<LineMark>, std::less<>> stanzas_, used_;
+  std::map<std::string, std::optional<LineEndRhyme>, std::less<>> lineEnds_;
+};
+
+}  // namespace lyra::metre
