@@ -17,6 +17,7 @@
 #include "files/PoemFile.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/files/ProgramLocation.h"
+#include "platform/files/StartPoemPath.h"
 #include "platform/printer/PrinterChoice.h"
 #include "platform/terminal/HangupSave.h"
 #include "platform/terminal/TerminalConsole.h"
@@ -49,11 +50,24 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (options.poem) {
+    const auto located = lyra::locateStartPoem(*options.poem);
+    if (const auto* mistake = std::get_if<std::string>(&located)) {
+      std::fprintf(stderr, "lyraform: %s\n", mistake->c_str());
+      return 2;
+    }
+    const lyra::LocatedPoem& poem = std::get<lyra::LocatedPoem>(located);
+    startSettings.values.poem = poem.poem;
+    // The poem's own folder wins over the settings file's.
+    if (!poem.folder.empty()) startSettings.values.poemFolder = poem.folder;
+  }
+
   // The terminal is taken over only now, after the arguments: --help and
   // --version leave its modes alone.
   std::unique_ptr<lyra::TerminalConsole> console;
   try {
-    console = std::make_unique<lyra::TerminalConsole>();
+    console = std::make_unique<lyra::TerminalConsole>(startSettings.screenInCorner ? lyra::ScreenPosition::TopLeft
+                                                                                  : lyra::ScreenPosition::Centred);
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "lyraform: %s\n", lyra::escapeControls(error.what()).c_str());
     return 1;
@@ -64,7 +78,8 @@ int main(int argc, char** argv) {
   // The command line's printer wins over the settings file's.
   const lyra::PrinterRequest printerRequest{options.printer.value_or(startSettings.printer), options.raw};
   std::unique_ptr<lyra::Printer> printer = lyra::makePrinter(printerRequest);
-  lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir()});
+  const bool insideMultiplexer = std::getenv("TMUX") || std::getenv("STY");
+  lyra::Program program(lyra::Platform{*console, files, *printer, lyra::findDataDir(), insideMultiplexer});
   program.start = startSettings.values;
   // A hang-up or a termination keeps the poem before the run ends; where it
   // could not, that is said once the terminal is back.

@@ -8,6 +8,7 @@
 #include "core/ErrorScreens.h"
 #include "core/WritingBox.h"
 #include "editor/WritingScreen.h"
+#include "files/StartPoem.h"
 #include "menu/MenuKeys.h"
 #include "state/ErrorKind.h"
 
@@ -63,7 +64,12 @@ void showStartupScreen(Program& program) {
   c.printAt(21, 13, "Press M for Monochrome.  Press any other key for color.");
   // Most terminals cannot show Alt held alone; the way in to the menu is
   // told here, on a row of its own below the choice.
-  c.printAt(23, 26, kMenuKeysHint);
+  if (program.insideMultiplexer) {
+    const std::string hint = kMenuKeysHintInMultiplexer;
+    c.printAt(23, (kScreenCols - static_cast<int>(hint.size())) / 2 + 1, hint);
+  } else {
+    c.printAt(23, 26, kMenuKeysHint);
+  }
   program.settings.monochrome = c.waitAnswerKey() == 'M';
   c.clearScreen();
 }
@@ -105,6 +111,7 @@ int runProgram(Program& program) {
       program.settings.lineColor = program.start.settings.lineColor;
       showStartupScreen(program);
       applyDefaults(program);
+      openStartPoem(program);
       restartScreen(program);
     });
     return restartLoop(program, failure);

@@ -89,6 +89,9 @@ SettingsFileContent loadSettingsFile(const SettingsFileChoice& choice, const std
   }
   SettingsFileContent content = parseSettingsFile(*text, choice.path);
   resolvePoemFolder(content, choice.path, home);
+  // A printer path from the home folder, as the shell would give it on the
+  // command line (set printer ~/prints/{name}.pdf).
+  if (content.printer.starts_with("~/") && !home.empty()) content.printer = home + content.printer.substr(1);
   return content;
 }
 

@@ -30,8 +30,19 @@ CommandLine answerAtOnce(CommandLine::Action action) {
 
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine options;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
+    if (optionsEnded || !argument.starts_with('-')) {
+      if (options.poem) return UsageError{"one poem at a time: '" + std::string(argument) + "' is a second"};
+      if (argument.empty()) return UsageError{"an empty poem name"};
+      options.poem = std::string(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (argument == "--help") return answerAtOnce(CommandLine::Action::ShowHelp);
     if (argument == "--version") return answerAtOnce(CommandLine::Action::ShowVersion);
     if (argument == "--norc") {
@@ -66,10 +77,15 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
 }
 
 std::string usageText() {
-  return "Usage: lyraform [--help] [--version] [--printer DEST] [--raw] [--rcfile PATH | --norc]\n"
+  return "Usage: lyraform [--help] [--version] [--printer DEST] [--raw] [--rcfile PATH | --norc] [POEM]\n"
          "A full-screen editor for writing poems. Start it in your poem folder.\n"
+         "  POEM            the poem to open: a name (sonnet: SONNET.POM in the poem\n"
+         "                  folder) or a file's path (~/poems/sonnet.pom, notes.txt),\n"
+         "                  whose folder becomes the poem folder; a file that is not\n"
+         "                  there yet is created at the first Save\n"
          "  --printer DEST  where Print sends the poem (default: the spooler's\n"
-         "                  default printer, as a PDF):\n"
+         "                  default printer, as a PDF; without one, NAME.pdf in\n"
+         "                  the poem folder); {name} in DEST is the poem's name:\n"
          "                    NAME.pdf   write a PDF file, replacing an older one\n"
          "                    QUEUE      a PDF to that spooler queue\n"
          "                    /dev/...   the printer's own bytes to that device or\n"
@@ -79,7 +95,7 @@ std::string usageText() {
          "  --rcfile PATH   read the start settings from PATH\n"
          "  --norc          read no settings file; start from the defaults\n"
          "PDFs are laid out on A4 or Letter, from LC_PAPER or /etc/papersize.\n"
-         "No printer? 'lyraform --printer poem.pdf' prints the poem to a PDF file.\n"
+         "No printer? Print writes the poem as NAME.pdf in the poem folder.\n"
          "In the editor F10 (or Alt with any key) opens the menu bar and F1 lists\n"
          "the keys; F6 scans the metre of the stanza at the cursor, F7 shows every\n"
          "rhyme of the word at the cursor. Ctrl-Z undoes, Ctrl-Y redoes;\n"

@@ -17,6 +17,7 @@ struct CommandLine {
   std::optional<std::string> settingsFile;  // --rcfile PATH
   bool noSettingsFile = false;              // --norc
   bool raw = false;                         // --raw: the printer's own bytes, never a PDF
+  std::optional<std::string> poem;          // POEM: a poem's name or a file's path
 };
 
 struct UsageError {
@@ -24,7 +25,8 @@ struct UsageError {
 };
 
 // The arguments after the program's name, read left to right: --help and
-// --version answer at once, the rest must all be known. An option's value
+// --version answer at once, the rest must all be known. One argument that
+// is no option names the poem to open (after "--" every argument is one). An option's value
 // follows it as the next argument or after "=" (--printer=office).
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);
 

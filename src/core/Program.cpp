@@ -19,6 +19,7 @@ void applyDefaults(Program& program) {
   s.printCodes = start.printCodes;
   s.verseMargin = start.verseMargin;
   s.fileName = Settings{}.fileName;
+  s.ownFileName.clear();
   program.aids.aidsOn = 1;
   program.aids.rhymeWords = kDefaultRhymeWords;
   program.poem.lineCount = 1;

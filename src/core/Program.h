@@ -30,17 +30,21 @@ struct Platform {
   FileSystem& files;
   Printer& printer;
   std::string dataDir;  // the program's data folder (rhyme lists, document)
+  // The program runs inside a terminal multiplexer (tmux, screen), whose
+  // keys come through the terminal around it.
+  bool insideMultiplexer = false;
 };
 
 struct Program {
   explicit Program(const Platform& platform)
       : console(platform.console), files(platform.files), printer(platform.printer),
-        dataDir(platform.dataDir) {}
+        dataDir(platform.dataDir), insideMultiplexer(platform.insideMultiplexer) {}
 
   Console console;
   FileSystem& files;
   Printer& printer;
   std::string dataDir;
+  bool insideMultiplexer;
 
   StartValues start;  // what applyDefaults gives the settings
   Settings settings;

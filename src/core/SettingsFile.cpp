@@ -42,8 +42,8 @@ constexpr std::array<NumberSetting, 10> kNumberSettings{{
     {"max-lines", &Settings::maxLines, kFewestLines, kTooManyLines - 1},
 }};
 
-constexpr std::array<std::string_view, 5> kTextSettings{"print-style", "poem-folder", "printer", "verse-margin",
-                                                        "rude-words"};
+constexpr std::array<std::string_view, 6> kTextSettings{"print-style", "poem-folder", "printer",
+                                                        "verse-margin", "rude-words", "screen-position"};
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -164,6 +164,12 @@ class Reader {
         content_.values.rudeWords = answer == "ON";
       else
         fail(line, "rude-words: " + quoted(value) + " is neither on nor off");
+    } else if (name == "screen-position") {
+      const std::string position = lowerCasedAscii(value);
+      if (position == "centre" || position == "center" || position == "top-left")
+        content_.screenInCorner = position == "top-left";
+      else
+        fail(line, "screen-position: " + quoted(value) + " is no position (centre or top-left)");
     } else {
       content_.printer = value;
     }

@@ -21,6 +21,7 @@ struct SettingsFileMistake {
 struct SettingsFileContent {
   StartValues values;   // the defaults, with every setting the file gives
   std::string printer;  // where print jobs go, as --printer takes it; empty: not set
+  bool screenInCorner = false;  // screen-position top-left: the screen not centred in a larger window
   int poemFolderLine = 0;  // the line that named values.poemFolder (still a "~/" path), 0: none
   std::vector<SettingsFileMistake> errors;  // in line order
 

@@ -10,4 +10,15 @@ struct Program;
 // stands below them all.
 void redrawWritingBox(Program& program);
 
+// The writing screen's warning that the poem has all the lines it may hold,
+// on the row the Yes/No questions and the menu's hint use.
+inline constexpr const char* kFullWarning = "All lines are used.  Delete a line with F3 before writing more.";
+constexpr int kFullWarningRow = 21;
+constexpr int kFullWarningCol = 10;
+
+// Blanks that warning, if it is shown, so that a question or a hint written
+// on its row is never mixed with it; the writing screen's next full repaint
+// brings it back while the poem is still full.
+void hideFullWarning(Program& program);
+
 }  // namespace lyra

@@ -159,7 +159,9 @@ void cursorUp(KeyContext& k) {
 void cursorDown(KeyContext& k) {
   EditorState& e = k.e;
   const int n = k.n();
-  if (n >= k.poem.lineCount || n >= k.lineLimit()) return;
+  // Every line of the poem is within reach, also those of a poem longer
+  // than the line limit (one read under a larger max-lines).
+  if (n >= k.poem.lineCount) return;
   if (e.windowRow < k.program.window.visibleRows) {
     ++e.windowRow;
     e.partialRedraw = true;

@@ -6,14 +6,14 @@
 namespace lyra {
 
 void undoLastChange(Program& program) {
-  if (std::optional<CursorPlace> place = program.history.undo(program.poem, program.settings.fileName))
+  if (std::optional<CursorPlace> place = program.history.undo(program.poem, program.settings.fileName, &program.settings.ownFileName))
     moveCursorTo(program, *place);
   else
     program.console.beep();
 }
 
 void redoLastUndone(Program& program) {
-  if (std::optional<CursorPlace> place = program.history.redo(program.poem, program.settings.fileName))
+  if (std::optional<CursorPlace> place = program.history.redo(program.poem, program.settings.fileName, &program.settings.ownFileName))
     moveCursorTo(program, *place);
   else
     program.console.beep();

@@ -6,10 +6,12 @@
 #include "console/PathInSlot.h"
 #include "console/Unicode.h"
 #include "core/Program.h"
+#include "core/WritingBox.h"
 #include "editor/EditorKeys.h"
 #include "editor/Highlights.h"
 #include "editor/RhymeAidsView.h"
 #include "editor/VerseMargin.h"
+#include "state/PoemName.h"
 
 namespace lyra {
 
@@ -17,8 +19,6 @@ namespace {
 
 constexpr const char* kKeyLine =
     "Alt-Menu, F1-Help, F2-Rhymes, F3-Delete line, F4-Rhyme aids ON/OFF, F5-feet/line";
-constexpr const char* kFullWarning =
-    "All lines are used.  Delete a line with F3 before writing more.";
 constexpr int kFullWarningColor = 26;
 
 // Keeps the line under the cursor at exactly the text width, so that every
@@ -39,16 +39,11 @@ void paintFullWarning(Program& program) {
   if (e.noticeShown) return;
   if (program.poem.lineCount >= limit) {
     c.setColors(kFullWarningColor, 1);
-    c.printAt(21, 10, kFullWarning);
+    c.printAt(kFullWarningRow, kFullWarningCol, kFullWarning);
     c.setColors(s.textColor, s.backColor);
     e.fullWarningShown = true;
   }
-  if (e.fullWarningShown && program.poem.lineCount < limit) {
-    c.setColors(7, 0);
-    c.printAt(21, 10, std::string(std::char_traits<char>::length(kFullWarning), ' '));
-    c.setColors(s.textColor, s.backColor);
-    e.fullWarningShown = false;
-  }
+  if (e.fullWarningShown && program.poem.lineCount < limit) hideFullWarning(program);
 }
 
 // Row 1 shows the poem folder from column 14. It ends before the Row and
@@ -67,6 +62,15 @@ void paintDirectory(Program& program) {
   // Blanks up to the indicator wipe out what a longer path showed before.
   shown.resize(static_cast<std::size_t>(kIndicatorCol - kDirectoryCol), U' ');
   c.printAt(1, 1, U" Directory = " + shown);
+}
+
+// Row 2 shows the poem's name from column 14, up to the page indicator: a
+// long file name of the poem's own is cut there.
+void paintFileName(Program& program) {
+  std::u32string shown = unicode::fromUtf8OrCp437(shownPoemName(program.settings));
+  const std::size_t slot = static_cast<std::size_t>(kIndicatorCol - kDirectoryCol);
+  if (shown.size() > slot) shown.resize(slot);
+  program.console.printAt(2, 1, U" File Name = " + shown);
 }
 
 void placeCursor(Program& program) {
@@ -108,7 +112,7 @@ void repaintWritingScreen(Program& program) {
   const EditWindow& w = program.window;
   c.setColors(7, 0);
   paintDirectory(program);
-  c.printAt(2, 1, unicode::fromUtf8OrCp437(" File Name = " + s.fileName));
+  paintFileName(program);
 
   c.setColors(s.textColor, s.backColor);
   const std::string blanks(static_cast<std::size_t>(w.textWidth), ' ');

@@ -1,6 +1,7 @@
 #include "files/AskYesNo.h"
 
 #include "core/Program.h"
+#include "core/WritingBox.h"
 
 namespace lyra {
 
@@ -15,6 +16,7 @@ constexpr int kLongestQuestion = 25;
 
 bool askYesNo(Program& program, const std::string& question) {
   Console& c = program.console;
+  hideFullWarning(program);
   c.setColors(kQuestionColor, kQuestionBackground);
   c.printAt(kQuestionRow, kQuestionCol, question);
   c.locate(kQuestionRow, kAnswerCol);

@@ -21,7 +21,7 @@ constexpr const char* kWorkFile = "WORKFILE";
 bool confirmDeletion(Program& program) {
   Console& c = program.console;
   c.setColors(kQuestionColor, kQuestionBackground);
-  c.printAt(kRow, kCol, unicode::fromUtf8OrCp437("Delete " + program.settings.fileName + " ? (Y/N)"));
+  c.printAt(kRow, kCol, unicode::fromUtf8OrCp437("Delete " + shownPoemName(program.settings) + " ? (Y/N)"));
   c.locate(kRow, kAnswerCol);
   return c.waitAnswerKey() == 'Y';
 }
@@ -29,19 +29,20 @@ bool confirmDeletion(Program& program) {
 void deleteCurrentPoemFile(Program& program) {
   Console& c = program.console;
   Settings& s = program.settings;
-  if (s.fileName == kWorkFile) {
+  if (s.fileName == kWorkFile && s.ownFileName.empty()) {
     c.printAt(kRow, kCol, "Cannot delete WORKFILE");
     c.pause(1);  // a key ends it early and answers the prompt below
     return;
   }
-  program.files.removeFile(s.fileName + ".POM");
+  program.files.removeFile(poemFileOf(s));
   // Only a deletion that succeeded ends the poem in memory; undo brings it
   // back, with its name, to be saved again.
-  EditStep step = EditHistory::beforeWholePoem(program.poem, s.fileName, cursorPlaceOf(program.editor));
+  EditStep step =
+      EditHistory::beforeWholePoem(program.poem, s.fileName, cursorPlaceOf(program.editor), s.ownFileName);
   emptyPoem(program);
-  s.fileName = kWorkFile;
+  namePoem(s, kWorkFile);
   program.history.recordWholePoem(std::move(step), program.poem, s.fileName, cursorPlaceOf(program.editor),
-                                  c.device().millis());
+                                  c.device().millis(), s.ownFileName);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ namespace {
 constexpr int kTextCol = 8;
 }
 
-void showLinesSplitNotice(Program& program, const std::string& name, std::size_t count) {
+void showLinesSplitNotice(Program& program, const std::string& fileName, std::size_t count) {
   Console& c = program.console;
   openPanel(program.console, program.settings, 5, 5, 20, 75);
   c.printAt(7, 26, "***** LONG LINES SPLIT *****");
   const bool one = count == 1;
   // The name may hold letters of any script.
-  c.printAt(9, kTextCol, unicode::fromUtf8OrCp437(std::string(one ? "One line" : "Lines") + " of " + name + ".POM " +
+  c.printAt(9, kTextCol, unicode::fromUtf8OrCp437(std::string(one ? "One line" : "Lines") + " of " + fileName + " " +
                                                   (one ? "was" : "were") + " longer than the widest writing box"));
   c.printAt(10, kTextCol, "(" + std::to_string(kWidestPoemText) + " characters), so " +
                               (one ? "it was split" : "they were split") + " at blanks into shorter lines.");

@@ -10,11 +10,13 @@ void newPoem(Program& program) {
   if (!askYesNo(program, "Clear for new poem (Y/N)")) return;
   // No file is written or deleted: the last automatic save stays on disk.
   // Undo brings the poem back, with its name.
-  EditStep step = EditHistory::beforeWholePoem(program.poem, program.settings.fileName, cursorPlaceOf(program.editor));
+  EditStep step = EditHistory::beforeWholePoem(program.poem, program.settings.fileName, cursorPlaceOf(program.editor),
+                                               program.settings.ownFileName);
   emptyPoem(program);
-  program.settings.fileName = "WORKFILE";
+  namePoem(program.settings, "WORKFILE");
   program.history.recordWholePoem(std::move(step), program.poem, program.settings.fileName,
-                                  cursorPlaceOf(program.editor), program.console.device().millis());
+                                  cursorPlaceOf(program.editor), program.console.device().millis(),
+                                  program.settings.ownFileName);
 }
 
 }  // namespace lyra

@@ -28,11 +28,20 @@ bool nextSaveChangesToUtf8(const Program& program) {
 
 void keepEncodingOfSave(Program& program) { program.poem.encoding = encodingOfNextSave(program); }
 
-void writePoemFile(Program& program, const std::string& name) {
+namespace {
+
+void writePoemAs(Program& program, const std::string& file) {
   const std::vector<PoemLine> lines = linesOfPoem(program.poem);
   const PoemEncoding encoding = encodingForWriting(lines, program.poem.encoding);
-  program.files.writeRecords(name + ".POM", encodePoemFile(lines, encoding));
+  program.files.writeRecords(file, encodePoemFile(lines, encoding));
 }
+
+}  // namespace
+
+void writePoemFile(Program& program, const std::string& name) { writePoemAs(program, name + ".POM"); }
+
+void writePoemToItsFile(Program& program) { writePoemAs(program, poemFileOf(program.settings)); }
+
 
 std::size_t textLengthOf(const PoemLine& line) {
   const std::size_t last = line.find_last_not_of(U' ');

@@ -5,6 +5,7 @@
 
 #include "files/PoemEncoding.h"
 #include "state/PoemBuffer.h"
+#include "state/PoemName.h"
 #include "state/RecordParser.h"
 
 namespace lyra {
@@ -77,6 +78,9 @@ void keepEncodingOfSave(Program& program);
 // gives. The one writer of poem files; the previous file stays whole until
 // the new one is complete.
 void writePoemFile(Program& program, const std::string& name);
+
+// Writes the poem to its own file (poemFileOf), as writePoemFile does.
+void writePoemToItsFile(Program& program);
 
 // Empties the poem: every line blank, one line, the cursor home.
 void emptyPoem(Program& program);

@@ -91,12 +91,12 @@ void explainTooLarge(const MessageRows& m, const PoemFileProblem& problem, int c
 
 }  // namespace
 
-void showPoemNotLoadedScreen(Program& program, const std::string& name, const PoemFileProblem& problem) {
+void showPoemNotLoadedScreen(Program& program, const std::string& fileName, const PoemFileProblem& problem) {
   using Reason = PoemFileProblem::Reason;
   Console& c = program.console;
   openPanel(program.console, program.settings, 5, 5, 20, 75);
   c.printAt(7, 27, "***** POEM NOT LOADED *****");
-  const MessageRows m{c, name + ".POM", program.files.homeDirectory()};
+  const MessageRows m{c, fileName, program.files.homeDirectory()};
   switch (problem.reason) {
     case Reason::OverlongRecord: explainOverlongLine(m, problem.lineNumber); break;
     case Reason::HiddenCharacter: explainHiddenCharacter(m, problem.lineNumber); break;

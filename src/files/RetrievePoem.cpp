@@ -59,9 +59,9 @@ void takeLines(Program& program, const std::vector<PoemLine>& lines) {
 
 // The poem a file holds, as its characters in `encoding`, its long lines
 // split; or, in `problem`, why it cannot be loaded.
-SplitPoem poemOfFile(Program& program, const std::string& name, PoemEncoding& encoding, PoemFileProblem& problem) {
+SplitPoem poemOfFile(Program& program, const std::string& file, PoemEncoding& encoding, PoemFileProblem& problem) {
   const RecordLimits limits{static_cast<std::size_t>(program.poem.capacity()), kMaxPoemLineLength};
-  const RecordRead read = program.files.readRecords(name + ".POM", limits);
+  const RecordRead read = program.files.readRecords(file, limits);
   problem = findPoemFileProblem(read, limits);
   if (problem.reason != PoemFileProblem::Reason::None) return {};
   const DecodedPoem decoded = decodePoemFile(read.records);
@@ -75,29 +75,39 @@ SplitPoem poemOfFile(Program& program, const std::string& name, PoemEncoding& en
 
 }  // namespace
 
-void retrievePoem(Program& program) {
-  if (!askYesNo(program, "Retrieve a poem? (Y/N)   ")) return;
-  showPoemFiles(program);
-  const std::string name = askPoemName(program.console);
+bool loadPoem(Program& program, const std::string& name, const std::string& ownFileName) {
+  Settings named = program.settings;
+  named.fileName = name;
+  named.ownFileName = ownFileName;
+  const std::string file = poemFileOf(named);
   // The file is read whole before the poem in memory is touched: a name
   // that fails, or a file that is no poem the buffer can hold, leaves the
   // poem as it was.
   PoemFileProblem problem;
   PoemEncoding encoding;
-  const SplitPoem poem = poemOfFile(program, name, encoding, problem);
+  const SplitPoem poem = poemOfFile(program, file, encoding, problem);
   if (problem.reason != PoemFileProblem::Reason::None) {
-    showPoemNotLoadedScreen(program, name, problem);
-    return;
+    showPoemNotLoadedScreen(program, file, problem);
+    return false;
   }
   // The poem it replaces, with its name, is one step that undo brings back.
-  EditStep step = EditHistory::beforeWholePoem(program.poem, program.settings.fileName, cursorPlaceOf(program.editor));
+  EditStep step = EditHistory::beforeWholePoem(program.poem, program.settings.fileName, cursorPlaceOf(program.editor),
+                                               program.settings.ownFileName);
   emptyPoem(program);
   program.settings.fileName = name;
+  program.settings.ownFileName = ownFileName;
   program.poem.encoding = encoding;
   takeLines(program, poem.lines);
   program.history.recordWholePoem(std::move(step), program.poem, program.settings.fileName,
-                                  cursorPlaceOf(program.editor), program.console.device().millis());
-  if (poem.splitLines > 0) showLinesSplitNotice(program, name, poem.splitLines);
+                                  cursorPlaceOf(program.editor), program.console.device().millis(), ownFileName);
+  if (poem.splitLines > 0) showLinesSplitNotice(program, file, poem.splitLines);
+  return true;
+}
+
+void retrievePoem(Program& program) {
+  if (!askYesNo(program, "Retrieve a poem? (Y/N)   ")) return;
+  showPoemFiles(program);
+  loadPoem(program, askPoemName(program.console), "");
 }
 
 }  // namespace lyra

@@ -7,6 +7,7 @@
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
 #include "platform/files/FileNames.h"
+#include "state/PoemName.h"
 
 namespace lyra {
 
@@ -33,7 +34,7 @@ bool confirmOverwrite(Program& program) {
   c.printAt(6, 10, "Your current file name is:");
   c.setColors(0, 7);
   c.printAt(6, kCurrentNameCol,
-            pathAndNameInSlot(s.poemDir, s.fileName, program.files.homeDirectory(),
+            pathAndNameInSlot(s.poemDir, shownPoemName(s), program.files.homeDirectory(),
                               kCurrentNameLastCol - kCurrentNameCol + 1));
   c.setColors(kWarningColor, 0);
   c.printAt(8, 27, "**** WARNING ****");
@@ -50,11 +51,13 @@ constexpr int kReplaceRow = 18;
 constexpr int kReplaceCol = 20;
 constexpr int kBoxInsideLastCol = 69;
 
-// A name that is not the poem's own may already belong to another poem;
-// that poem is replaced only when the writer says so. True to go on.
+// A name whose file is not the poem's own may already belong to another
+// poem (NOTES.POM beside a poem opened as notes.txt, too); that poem is
+// replaced only when the writer says so. True to go on.
 bool mayReplaceOtherPoem(Program& program, const std::string& name) {
-  if (name == program.settings.fileName) return true;
-  const std::string existing = program.files.existingFileName(name + ".POM");
+  const std::string file = name + ".POM";
+  if (equalIgnoringCase(file, poemFileOf(program.settings))) return true;
+  const std::string existing = program.files.existingFileName(file);
   if (existing.empty()) return true;
   Console& c = program.console;
   const Settings& s = program.settings;
@@ -81,7 +84,8 @@ bool askNewName(Program& program) {
   if (typed.empty() || typed.size() > kLongestName) return true;
   const std::string name = poemNameOf(typed);
   if (!mayReplaceOtherPoem(program, name)) return false;
-  program.settings.fileName = name;
+  // A typed name saves NAME.POM, also for a poem that had a file name of its own.
+  namePoem(program.settings, name);
   return true;
 }
 
@@ -98,10 +102,10 @@ void savePoem(Program& program) {
   c.setColors(s.textColor, s.backColor);
   const std::u32string saving = U"Saving file as ";
   const int pathWidth = kScreenCols - kSavingCol + 1 - static_cast<int>(saving.size());
-  c.printAt(15, kSavingCol, saving + pathAndNameInSlot(s.poemDir, s.fileName + ".POM",
+  c.printAt(15, kSavingCol, saving + pathAndNameInSlot(s.poemDir, poemFileOf(s),
                                                        program.files.homeDirectory(), pathWidth));
   if (nextSaveChangesToUtf8(program)) c.printAt(kNoticeRow, kSavingCol, kSavedAsUtf8Notice);
-  writePoemFile(program, s.fileName);
+  writePoemToItsFile(program);
   keepEncodingOfSave(program);
   c.pause(kSavingPauseSeconds);  // a key ends it early and stays for the editor
 }

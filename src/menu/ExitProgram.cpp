@@ -29,21 +29,21 @@ void offerNewName(Program& program) {
   c.setColors(s.textColor, s.backColor);
   c.locate(15, 24);
   const std::string answer = poemNameOf(c.lineInputText("enter a new file name - ", false));
-  if (!answer.empty()) s.fileName = answer;
+  if (!answer.empty()) namePoem(s, answer);
 }
 
 void saveOnTheWayOut(Program& program) {
   Settings& s = program.settings;
-  if (s.fileName == kWorkFileName) offerNewName(program);
+  if (s.fileName == kWorkFileName && s.ownFileName.empty()) offerNewName(program);
   const std::u32string saving = U"Saving file as ";
   const int pathWidth = kBoxInnerLastCol - kSavingCol + 1 - static_cast<int>(saving.size());
-  program.console.printAt(16, kSavingCol, saving + pathAndNameInSlot(s.poemDir, s.fileName + ".POM",
+  program.console.printAt(16, kSavingCol, saving + pathAndNameInSlot(s.poemDir, poemFileOf(s),
                                                                      program.files.homeDirectory(), pathWidth));
   // Under the box, where the goodbye leaves room.
   if (nextSaveChangesToUtf8(program)) program.console.printAt(20, kSavingCol, kSavedAsUtf8Notice);
   // A failing save raises its error here: the program then goes back to the
   // writing screen instead of ending.
-  writePoemFile(program, s.fileName);
+  writePoemToItsFile(program);
   keepEncodingOfSave(program);
 }
 

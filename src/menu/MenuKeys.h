@@ -6,5 +6,9 @@
 namespace lyra {
 
 inline constexpr const char* kMenuKeysHint = "Menu: F10, or Alt with any key";
+// Inside a terminal multiplexer Alt with a key reaches the program only
+// when the terminal around it sends Alt as Esc; F10 always does.
+inline constexpr const char* kMenuKeysHintInMultiplexer =
+    "Menu: F10. Alt with a key only if the outer terminal sends Alt as Esc.";
 
 }  // namespace lyra

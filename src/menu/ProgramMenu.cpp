@@ -37,6 +37,7 @@ constexpr int kMonoFrame = 7, kMonoText = 7, kMonoLink = 15, kMonoSelected = 112
 void drawBar(Program& program) {
   Console& c = program.console;
   const Settings& s = program.settings;
+  hideFullWarning(program);
   c.setColors(15, 0);
   c.printAt(21, 28, "Press a HIGHLIGHTED key");
   c.setColors(s.lineColor, s.backColor);

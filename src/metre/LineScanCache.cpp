@@ -16,7 +16,7 @@ void LineScanCache::trim() {
 
 const LineFits& LineScanCache::fits(std::string_view line, const PronunciationData* data, int onlyFeet) {
   // Looked up by a view of the line: no copy of its text unless it is new.
-  if (auto found = fits_.find(std::make_tuple(line, onlyFeet)); found != fits_.end()) return found->second;
+  if (auto found = fits_.find(std::tuple<std::string_view, int>{line, onlyFeet}); found != fits_.end()) return found->second;
   return fits_.emplace(Key{std::string(line), onlyFeet}, fitLine(line, data, onlyFeet)).first->second;
 }
 

@@ -28,7 +28,18 @@ class LineScanCache {
 
  private:
   using Key = std::tuple<std::string, int>;
-  std::map<Key, LineFits, std::less<>> fits_;
+  // Orders a stored key against a looked-up view of a line without
+  // building a string for the view.
+  struct KeyOrder {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      const std::string_view lineA = std::get<0>(a), lineB = std::get<0>(b);
+      if (lineA != lineB) return lineA < lineB;
+      return std::get<1>(a) < std::get<1>(b);
+    }
+  };
+  std::map<Key, LineFits, KeyOrder> fits_;
 };
 
 }  // namespace lyra::metre

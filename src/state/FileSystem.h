@@ -67,6 +67,13 @@ class FileSystem {
   // one is wholly on disk: after any failure it is exactly as it was.
   virtual void writeRecords(const std::string& name, const std::vector<std::string>& records) = 0;
   virtual void removeFile(const std::string& name) = 0;
+  // Whether the current directory holds an entry of that name (any case).
+  // The name is checked as readRecords checks it.
+  virtual bool hasEntry(const std::string& name) = 0;
+  // A file the writer named on the command line keeps its own name, which
+  // need not be a plain one (notes.txt, "my sonnet.txt"): from now on the
+  // calls above take that one name too. It never holds a path separator.
+  virtual void allowOwnFileName(const std::string& name) = 0;
   // The name on disk of the file `name` in the current directory, found
   // without regard to case; empty when there is none, when that entry is a
   // folder, or when the name is no plain file name.

@@ -45,9 +45,11 @@ bool oneLineChange(const EditStep& step) {
   return step.before.size() == 1 && step.after.size() == 1 && step.lineCountBefore == step.lineCountAfter;
 }
 
-void applyIdentity(const std::optional<PoemIdentity>& identity, PoemBuffer& poem, std::string& fileName) {
+void applyIdentity(const std::optional<PoemIdentity>& identity, PoemBuffer& poem, std::string& fileName,
+                   std::string* ownFileName) {
   if (!identity) return;
   fileName = identity->fileName;
+  if (ownFileName) *ownFileName = identity->ownFileName;
   poem.encoding = identity->encoding;
 }
 
@@ -63,9 +65,10 @@ EditStep EditHistory::before(const PoemBuffer& poem, int firstLine, int count, C
   return step;
 }
 
-EditStep EditHistory::beforeWholePoem(const PoemBuffer& poem, const std::string& fileName, CursorPlace cursor) {
+EditStep EditHistory::beforeWholePoem(const PoemBuffer& poem, const std::string& fileName, CursorPlace cursor,
+                                      const std::string& ownFileName) {
   EditStep step = before(poem, 1, poem.lineCount, cursor);
-  step.identityBefore = PoemIdentity{fileName, poem.encoding};
+  step.identityBefore = PoemIdentity{fileName, poem.encoding, ownFileName};
   return step;
 }
 
@@ -95,8 +98,8 @@ void EditHistory::record(EditStep step, const PoemBuffer& poem, int countAfter, 
 }
 
 void EditHistory::recordWholePoem(EditStep step, const PoemBuffer& poem, const std::string& fileName,
-                              CursorPlace cursorAfter, long long nowMillis) {
-  step.identityAfter = PoemIdentity{fileName, poem.encoding};
+                              CursorPlace cursorAfter, long long nowMillis, const std::string& ownFileName) {
+  step.identityAfter = PoemIdentity{fileName, poem.encoding, ownFileName};
   record(std::move(step), poem, poem.lineCount, cursorAfter, nowMillis);
   runOpen_ = false;
 }
@@ -120,27 +123,27 @@ void EditHistory::dropOldest() {
   }
 }
 
-std::optional<CursorPlace> EditHistory::undo(PoemBuffer& poem, std::string& fileName) {
+std::optional<CursorPlace> EditHistory::undo(PoemBuffer& poem, std::string& fileName, std::string* ownFileName) {
   runOpen_ = false;
   if (undo_.empty()) return std::nullopt;
   EditStep step = std::move(undo_.back());
   undo_.pop_back();
   spliceLines(poem, step.firstLine, step.after.size(), step.before);
   poem.lineCount = std::clamp(step.lineCountBefore, 1, std::max(poem.capacity(), 1));
-  applyIdentity(step.identityBefore, poem, fileName);
+  applyIdentity(step.identityBefore, poem, fileName, ownFileName);
   const CursorPlace place = step.cursorBefore;
   redo_.push_back(std::move(step));
   return place;
 }
 
-std::optional<CursorPlace> EditHistory::redo(PoemBuffer& poem, std::string& fileName) {
+std::optional<CursorPlace> EditHistory::redo(PoemBuffer& poem, std::string& fileName, std::string* ownFileName) {
   runOpen_ = false;
   if (redo_.empty()) return std::nullopt;
   EditStep step = std::move(redo_.back());
   redo_.pop_back();
   spliceLines(poem, step.firstLine, step.before.size(), step.after);
   poem.lineCount = std::clamp(step.lineCountAfter, 1, std::max(poem.capacity(), 1));
-  applyIdentity(step.identityAfter, poem, fileName);
+  applyIdentity(step.identityAfter, poem, fileName, ownFileName);
   const CursorPlace place = step.cursorAfter;
   undo_.push_back(std::move(step));
   return place;

@@ -41,6 +41,7 @@ inline CursorPlace cursorPlaceOf(const EditorState& editor) { return {editor.cur
 struct PoemIdentity {
   std::string fileName;
   PoemEncoding encoding;
+  std::string ownFileName;  // a file name of the poem's own (Settings.h)
 };
 
 struct EditStep {
@@ -74,14 +75,15 @@ class EditHistory {
   static EditStep before(const PoemBuffer& poem, int firstLine, int count, CursorPlace cursor,
                          EditStep::Kind kind = EditStep::Kind::Other);
   // The same for the whole poem with its name and encoding (Retrieve, New).
-  static EditStep beforeWholePoem(const PoemBuffer& poem, const std::string& fileName, CursorPlace cursor);
+  static EditStep beforeWholePoem(const PoemBuffer& poem, const std::string& fileName, CursorPlace cursor,
+                                  const std::string& ownFileName = {});
 
   // Records the change `step` was taken for; clears the redo steps. A
   // change that changed nothing is not kept.
   void record(EditStep step, const PoemBuffer& poem, int countAfter, CursorPlace cursorAfter,
               long long nowMillis);
   void recordWholePoem(EditStep step, const PoemBuffer& poem, const std::string& fileName,
-                       CursorPlace cursorAfter, long long nowMillis);
+                       CursorPlace cursorAfter, long long nowMillis, const std::string& ownFileName = {});
 
   // The next typed character, Backspace or Del starts a step of its own
   // (the cursor moved, or another key came between).
@@ -92,8 +94,9 @@ class EditHistory {
   // Puts the poem back as it was before the last step (or as it was after
   // the last undone one); the name changes with it where the step changed
   // it. Returns where the cursor goes, or nothing when there is no step.
-  std::optional<CursorPlace> undo(PoemBuffer& poem, std::string& fileName);
-  std::optional<CursorPlace> redo(PoemBuffer& poem, std::string& fileName);
+  // With `ownFileName` the poem's file name of its own changes with it too.
+  std::optional<CursorPlace> undo(PoemBuffer& poem, std::string& fileName, std::string* ownFileName = nullptr);
+  std::optional<CursorPlace> redo(PoemBuffer& poem, std::string& fileName, std::string* ownFileName = nullptr);
 
   void clear();
   std::size_t steps() const { return undo_.size(); }

@@ -20,6 +20,10 @@ struct Settings {
   std::string printStyle = "STANDARD";
   std::string printCodes;
   std::string fileName = "WORKFILE";
+  // A poem opened from the command line by a file name that is no NAME.POM
+  // (notes.txt): that name, in the poem folder, which Save and Exit write
+  // back to while the poem keeps its name. Empty: the file is fileName.POM.
+  std::string ownFileName;
   std::string startDrive;
   std::string startDir;
   std::string programDir;  // ends in the path separator

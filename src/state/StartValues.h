@@ -5,6 +5,12 @@
 
 namespace lyra {
 
+// The poem named on the command line, opened at start.
+struct StartPoem {
+  std::string name;         // the poem's name as Retrieve takes it (SONNET); empty: none named
+  std::string ownFileName;  // its file's own name when that is no NAME.POM (notes.txt)
+};
+
 // What every run starts from: the program's own defaults, or the values the
 // writer's settings file gives. The Options screens change the settings of
 // one run only; these stay as they were read.
@@ -18,6 +24,7 @@ struct StartValues {
   // Whether the F7 page shows the words of the reviewed rude-word list
   // too ("set rude-words on"); they are hidden by default.
   bool rudeWords = false;
+  StartPoem poem;
 };
 
 }  // namespace lyra

@@ -63,6 +63,16 @@ TEST(SettingsFileLoader, AFolderInTheFilesPlaceIsReported) {
   EXPECT_EQ(content.errors[0].text, dir.path().string() + ": is a folder, not a settings file");
 }
 
+// A printer path from the home folder, as the shell gives one on the command line.
+TEST(SettingsFileLoader, APrinterPathMayStartFromTheHomeFolder) {
+  TempDir home;
+  home.write("rc", "set printer ~/prints/{name}.pdf\n");
+  const std::string rc = (home.path() / "rc").string();
+  EXPECT_EQ(loadSettingsFile({rc, true}, "/home/ann").printer, "/home/ann/prints/{name}.pdf");
+  home.write("rc", "set printer office\n");
+  EXPECT_EQ(loadSettingsFile({rc, true}, "/home/ann").printer, "office");
+}
+
 TEST(SettingsFileLoader, ThePoemFolderIsMadeAbsoluteAndMustExist) {
   TempDir home;
   std::filesystem::create_directory(home.path() / "poems");

@@ -53,6 +53,30 @@ TEST(CommandLine, OptionsAreReadInEitherForm) {
   }
 }
 
+// One argument that is no option names the poem, wherever it stands; after
+// "--" even one that begins with a dash does.
+TEST(CommandLine, OneOtherArgumentNamesThePoem) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    const char* poem;  // null: none named
+  } cases[] = {
+      {{"--norc"}, nullptr},
+      {{"sonnet"}, "sonnet"},
+      {{"~/poems/sonnet.pom", "--printer", "office"}, "~/poems/sonnet.pom"},
+      {{"--printer", "office", "notes.txt"}, "notes.txt"},
+      {{"--", "-draft.txt"}, "-draft.txt"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<UsageError>(parsed).message;
+    const CommandLine& options = std::get<CommandLine>(parsed);
+    EXPECT_EQ(options.poem.has_value(), c.poem != nullptr);
+    if (c.poem) {
+      EXPECT_EQ(*options.poem, c.poem);
+    }
+  }
+}
+
 TEST(CommandLine, HelpAndVersionAnswerAtOnceWhatEverFollows) {
   const struct {
     std::vector<std::string_view> arguments;
@@ -76,7 +100,9 @@ TEST(CommandLine, MistakesAreUsageErrors) {
     const char* message;
   } cases[] = {
       {{"--bogus", "--help"}, "unknown argument '--bogus'"},
-      {{"poem.pom"}, "unknown argument 'poem.pom'"},
+      {{"a.pom", "--norc", "b.pom"}, "one poem at a time: 'b.pom' is a second"},
+      {{"-x"}, "unknown argument '-x'"},
+      {{""}, "an empty poem name"},
       {{"--printerx"}, "unknown argument '--printerx'"},
       {{"--\x1b]0;title\x07\xc2\x9b"}, "unknown argument '--\\e]0;title\\a\\x9b'"},  // shown, never obeyed
       {{"--printer"}, "--printer needs a destination"},

@@ -119,6 +119,13 @@ TEST(SettingsFile, QuotesKeepBlanksAtTheEndsOfAValue) {
 }
 
 // Every way a line can be wrong, each with the text the writer reads.
+TEST(SettingsFile, ScreenPositionIsTheCentreOrTheCorner) {
+  EXPECT_FALSE(parseSettingsFile("", "rc").screenInCorner);
+  EXPECT_TRUE(parseSettingsFile("set screen-position top-left\n", "rc").screenInCorner);
+  EXPECT_TRUE(parseSettingsFile("set screen-position Top-Left\n", "rc").screenInCorner);
+  EXPECT_FALSE(parseSettingsFile("set screen-position top-left\nset screen-position center\n", "rc").screenInCorner);
+}
+
 TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
   const struct {
     const char* line;
@@ -162,6 +169,7 @@ TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
       {"set print-style \" BOLD\"", "print-style: ' BOLD' is no print style (STANDARD, BOLDFACE or ITALICS)"},
       {"set poem-folder poems", "poem-folder: 'poems' is no absolute path (start it with / or ~/)"},
       {"set poem-folder ~ann/poems", "poem-folder: '~ann/poems' is no absolute path (start it with / or ~/)"},
+      {"set screen-position middle", "screen-position: 'middle' is no position (centre or top-left)"},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("# first line\n") + c.line + "\n";

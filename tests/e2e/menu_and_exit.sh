@@ -19,7 +19,6 @@ e2e_wait_for "Press a HIGHLIGHTED key" || e2e_fail "Alt with a letter did not op
 [[ $(e2e_cells 23 2 22) == "(H)elp (I)nstruction (" ]] || e2e_fail "bar text not on row 23"
 e2e_wait_for_row 22 "╔" 3 || e2e_fail "bar box not over row 22"
 # A second letter runs the command: the menu help.
-sleep 1.2
 e2e_type "h"
 e2e_wait_for "PROGRAM MENU INSTRUCTIONS SUMMARY" || e2e_fail "h at the bar did not show the menu help"
 e2e_type " "
@@ -29,7 +28,6 @@ e2e_wait_for_row 5 "Roses are red" || e2e_fail "writing screen not back after th
 # name for the WORKFILE poem.
 e2e_keys M-x
 e2e_wait_for "Press a HIGHLIGHTED key" || e2e_fail "bar did not open for Exit"
-sleep 1.2
 e2e_type "x"
 e2e_wait_for "Exit the program? (Y/N)" || e2e_fail "no exit question"
 e2e_type "y"

@@ -23,7 +23,6 @@ launch() {
 print_poem() {
   e2e_keys M-p
   e2e_wait_for "Press a HIGHLIGHTED key" || e2e_fail "the bar did not open"
-  sleep 1.2
   e2e_type "p"
   e2e_wait_for "Print poem? (Y/N)" || e2e_fail "no print question"
   e2e_type "y"
@@ -32,7 +31,6 @@ print_poem() {
 quit_without_saving() {
   e2e_keys M-x
   e2e_wait_for "Press a HIGHLIGHTED key" || e2e_fail "the bar did not open for Exit"
-  sleep 1.2
   e2e_type "x"
   e2e_wait_for "Exit the program? (Y/N)" || e2e_fail "no exit question"
   e2e_type "y"

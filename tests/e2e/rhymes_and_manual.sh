@@ -20,7 +20,7 @@ e2e_type "d"
 e2e_keys Enter
 e2e_wait_for "-D  as in made" || e2e_fail "the D group of A.1 was not found"
 e2e_type "s"
-sleep 0.3
+e2e_wait_for "Type selected rhyme words" || e2e_fail "no field for the words to keep"
 e2e_type "aid made paid"
 e2e_keys Enter
 e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen after keeping words"
@@ -28,7 +28,6 @@ e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "no writing screen after kee
 
 e2e_keys M-i
 e2e_wait_for "Press a HIGHLIGHTED key" || e2e_fail "the bar did not open"
-sleep 1.2
 e2e_type "i"
 e2e_wait_for "INSTRUCTIONS AND POEM TUTOR" || e2e_fail "the manual did not open"
 e2e_keys Escape

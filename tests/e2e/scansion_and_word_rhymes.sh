@@ -12,7 +12,7 @@ e2e_pass_start_screen
 e2e_type "Tyger Tyger, burning bright,"
 e2e_keys Enter
 e2e_type "In the forests of the night;"
-sleep 0.3
+e2e_wait_for_row 6 "In the forests of the night" || e2e_fail "the second line is not shown"
 e2e_keys F6
 e2e_wait_for "SCANSION  -  trochaic tetrameter" || e2e_fail "F6 did not scan the stanza"
 e2e_wait_for "7 trochaic tetrameter" || e2e_fail "no metre beside the lines"
@@ -23,7 +23,7 @@ e2e_wait_for_row 22 "Alt-Menu, F1-Help" || e2e_fail "Enter did not bring the wri
 
 e2e_keys Up
 e2e_keys End
-sleep 0.3
+e2e_wait_for_row 1 "Row 1 Col 29" || e2e_fail "End did not reach the end of line 1: $(e2e_row 1)"
 e2e_keys F7
 e2e_wait_for "BRIGHT  BRYT, 1 syllable, stressed" || e2e_fail "F7 did not show the word's rhymes"
 e2e_type "g"

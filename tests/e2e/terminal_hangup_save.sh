@@ -31,8 +31,10 @@ for signal in HUP TERM INT QUIT PIPE USR1 USR2 ALRM VTALRM PROF XCPU IO PWR STKF
   e2e_wait_for_row 5 "roses are red" || e2e_fail "first line not shown ($signal)"
   if [[ $signal == INT ]]; then
     # Typed, they are keys of the raw terminal: nothing ends.
+    # The program has taken them once a key typed after them shows.
     e2e_keys C-c 'C-\'
-    sleep 0.3
+    e2e_keys Left
+    e2e_wait_for_row 1 "Row 1 Col 13" || e2e_fail "no key after Ctrl-C and Ctrl-\\ was taken"
     kill -0 "$pid" 2>/dev/null || e2e_fail "typed Ctrl-C or Ctrl-\\ ended the program"
   fi
   e2e_keys Enter

@@ -24,7 +24,6 @@ e2e_wait_for_row 1 "Row 2 Col 7" || e2e_fail "indicator wrong on the second line
 # Save under a Polish name, typed in lower case.
 e2e_keys M-s
 e2e_wait_for "Press a HIGHLIGHTED key" || e2e_fail "the bar did not open"
-sleep 1.2
 e2e_type "s"
 e2e_wait_for "Save current poem? (Y/N)" || e2e_fail "no save question"
 e2e_type "y"

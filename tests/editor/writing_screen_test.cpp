@@ -44,6 +44,16 @@ TEST(StartupScreen, ShowsTitleVersionAndChoice) {
   EXPECT_EQ(c.attr(10, 32), 0x1F);
 }
 
+// Inside tmux or screen Alt reaches the program only through the terminal
+// around them: the hint names F10 first and says when Alt works.
+TEST(StartupScreen, InsideAMultiplexerTheHintNamesF10First) {
+  ProgramHarness h;
+  h.program->insideMultiplexer = true;
+  h.run();
+  const std::string hint = "Menu: F10. Alt with a key only if the outer terminal sends Alt as Esc.";
+  EXPECT_EQ(h.console.rowText(23), std::string(5, ' ') + hint + std::string(5, ' '));
+}
+
 TEST(StartupScreen, MonochromeChoice) {
   struct Case {
     int keyCode;

@@ -223,8 +223,8 @@ TEST(HostilePoemFiles, OddFilesThatOpenAreSavedAsShown) {
 // the largest numbers the reasons can hold.
 TEST(HostilePoemFiles, TheNotLoadedTextFitsInsideItsBoxForEveryName) {
   using Reason = PoemFileProblem::Reason;
-  const std::string longPath = "/home/ann/" + std::string(90, 'p') + "/poems/ODE";
-  for (const std::string& name : {std::string("ODD"), std::string("ŻÓŁWABCD"), longPath}) {
+  const std::string longPath = "/home/ann/" + std::string(90, 'p') + "/poems/ODE.POM";
+  for (const std::string& name : {std::string("ODD.POM"), std::string("ŻÓŁWABCD.POM"), longPath}) {
     for (Reason reason : {Reason::TooLarge, Reason::OverlongRecord, Reason::HiddenCharacter,
                           Reason::UnshownCharacter, Reason::TooManyLines}) {
       PoemFileProblem problem;

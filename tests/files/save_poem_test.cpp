@@ -142,5 +142,31 @@ TEST(SavePoem, TheReplaceQuestionStandsOnTheBoxsFreeRowAndGoesWithItsAnswer) {
   EXPECT_EQ(n.console.cursor().col, 42);
 }
 
+// A poem opened by a file name of its own (notes.txt) is asked about too
+// before a typed name replaces another poem; its own name stays on N.
+TEST(SavePoem, APoemWithAFileNameOfItsOwnAsksBeforeReplacingNAMEPOM) {
+  ProgramHarness h;
+  h.files.allowOwnFileName("notes.txt");
+  h.settings().ownFileName = "notes.txt";
+  h.poemDir.write("notes.txt", "old notes\r\n");
+  h.poemDir.write("NOTES.POM", "another poem\r\n");
+  h.setPoem({"new notes"});
+  h.console.type("YYnotes\r");
+  EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::ScriptRanOut);
+  EXPECT_EQ(h.console.text(18, 20, 31), "NOTES.POM exists. Replace it? (") << h.screen();
+
+  ProgramHarness n;
+  n.files.allowOwnFileName("notes.txt");
+  n.settings().ownFileName = "notes.txt";
+  n.poemDir.write("notes.txt", "old notes\r\n");
+  n.poemDir.write("NOTES.POM", "another poem\r\n");
+  n.setPoem({"new notes"});
+  n.console.type("YYnotes\rn\r");
+  EXPECT_EQ(runScreen(n, savePoem).end, ScreenEnd::Returned);
+  EXPECT_EQ(n.poemDir.read("notes.txt"), "new notes\r\n");
+  EXPECT_EQ(n.poemDir.read("NOTES.POM"), "another poem\r\n");
+  EXPECT_EQ(n.settings().ownFileName, "notes.txt");
+}
+
 }  // namespace
 }  // namespace lyra

@@ -146,8 +146,24 @@ void PosixFileSystem::changeDirectory(const std::string& path) {
   if (::chdir(target.c_str()) != 0) raiseSystemError(errno, PathRole::Directory);
 }
 
-RecordRead PosixFileSystem::readRecords(const std::string& name, const RecordLimits& limits) {
+void PosixFileSystem::requireOpenableName(const std::string& name) const {
+  if (!ownFileName_.empty() && name == ownFileName_) return;
   requirePlainFileName(name);
+}
+
+void PosixFileSystem::allowOwnFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    throw ProgramError(ErrorKind::BadFileName, "not a file name: " + name);
+  ownFileName_ = name;
+}
+
+bool PosixFileSystem::hasEntry(const std::string& name) {
+  requireOpenableName(name);
+  return !spellingsOf(".", name).empty();
+}
+
+RecordRead PosixFileSystem::readRecords(const std::string& name, const RecordLimits& limits) {
+  requireOpenableName(name);
   return readRecordsOf(existingEntry(name), limits, limits.mostBytes());
 }
 
@@ -168,7 +184,7 @@ void PosixFileSystem::failIfInjected(WriteStep step) {
 }
 
 void PosixFileSystem::writeRecords(const std::string& name, const std::vector<std::string>& records) {
-  requirePlainFileName(name);
+  requireOpenableName(name);
   std::vector<std::string> spellings = spellingsOf(".", name);
   writeFileSafely(spellings.empty() ? name : spellings.front(), recordsAsBytes(records), tempFilesMade_,
                   [this](WriteStep step) { failIfInjected(step); });
@@ -177,7 +193,7 @@ void PosixFileSystem::writeRecords(const std::string& name, const std::vector<st
 void PosixFileSystem::removeStaleTempFiles() { removeStaleTempFilesIn("."); }
 
 void PosixFileSystem::removeFile(const std::string& name) {
-  requirePlainFileName(name);
+  requireOpenableName(name);
   const std::string target = existingEntry(name);
   if (isDirectoryPath(target)) raiseSystemError(EISDIR);
   if (::access(target.c_str(), W_OK) != 0) raiseSystemError(errno);

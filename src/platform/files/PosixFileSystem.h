@@ -21,6 +21,8 @@ class PosixFileSystem : public FileSystem {
   std::vector<std::string> readDataFile(const std::string& path, const RecordLimits& limits) override;
   void writeRecords(const std::string& name, const std::vector<std::string>& records) override;
   void removeFile(const std::string& name) override;
+  bool hasEntry(const std::string& name) override;
+  void allowOwnFileName(const std::string& name) override;
   std::string existingFileName(const std::string& name) override;
   void removeStaleTempFiles() override;
   std::string homeDirectory() const override { return homeDirectory_; }
@@ -38,6 +40,7 @@ class PosixFileSystem : public FileSystem {
  private:
   std::string driveRoot(char drive) const;  // empty when there is no such drive
   void failIfInjected(WriteStep step);
+  void requireOpenableName(const std::string& name) const;
 
   std::string homeDirectory_;
   char currentDrive_ = 'C';
@@ -48,6 +51,7 @@ class PosixFileSystem : public FileSystem {
     int errorNumber;
   };
   std::optional<InjectedFault> injectedFault_;
+  std::string ownFileName_;  // a name from the command line, taken as it is
 };
 
 }  // namespace lyra

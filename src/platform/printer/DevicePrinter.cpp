@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/printer/JobPath.h"
 #include "state/ErrorKind.h"
 
 namespace lyra {
@@ -15,14 +16,15 @@ DevicePrinter::DevicePrinter(std::string path, int stallMillis)
 
 DevicePrinter::~DevicePrinter() { abandonJob(); }
 
-void DevicePrinter::beginJob(const std::string&) {
+void DevicePrinter::beginJob(const std::string& title) {
   abandonJob();
+  const std::string path = withPoemName(path_, title);
   // Non-blocking, so that a printer that stops taking bytes is noticed
   // as a timeout; a named pipe with no reader fails at once.
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
                0644);
   if (fd_ < 0)
-    throw ProgramError(ErrorKind::DeviceUnavailable, path_ + ": " + std::strerror(errno));
+    throw ProgramError(ErrorKind::DeviceUnavailable, path + ": " + std::strerror(errno));
 }
 
 void DevicePrinter::send(std::string_view bytes) {

@@ -3,17 +3,26 @@
 #include <filesystem>
 
 #include "platform/files/SafeWrite.h"
+#include "platform/printer/JobPath.h"
 #include "state/ErrorKind.h"
 
 namespace lyra {
 
-DocumentFilePrinter::DocumentFilePrinter(const std::string& path) {
+namespace {
+
+std::string absolutePath(const std::string& path) {
   std::error_code ignored;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-  path_ = absolute.empty() ? path : absolute.lexically_normal().string();
+  return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
-void DocumentFilePrinter::beginJob(const std::string&) {
+}  // namespace
+
+DocumentFilePrinter::DocumentFilePrinter(const std::string& path, PathFolder folder)
+    : path_(folder == PathFolder::AtStart ? absolutePath(path) : path), jobPath_(path_) {}
+
+void DocumentFilePrinter::beginJob(const std::string& title) {
+  jobPath_ = absolutePath(withPoemName(path_, title));
   job_.clear();
   open_ = true;
 }
@@ -28,7 +37,7 @@ void DocumentFilePrinter::endJob() {
   open_ = false;
   const std::string job = std::move(job_);
   job_.clear();
-  writeFileSafely(path_, job, tempNamesUsed_, [](WriteStep) {});
+  writeFileSafely(jobPath_, job, tempNamesUsed_, [](WriteStep) {});
 }
 
 void DocumentFilePrinter::abandonJob() noexcept {

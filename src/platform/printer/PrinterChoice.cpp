@@ -1,6 +1,8 @@
 #include "platform/printer/PrinterChoice.h"
 
 #include "console/AsciiCase.h"
+#include "platform/printer/DefaultQueue.h"
+#include "platform/printer/DefaultQueueFallback.h"
 #include "platform/printer/DevicePrinter.h"
 #include "platform/printer/DocumentFilePrinter.h"
 #include "platform/printer/PdfPrinter.h"
@@ -25,8 +27,15 @@ std::unique_ptr<Printer> makePrinter(const PrinterRequest& request, const PaperS
   // The pages are drawn here, so they show every character of the poem.
   if (isPath)
     return std::make_unique<PdfPrinter>(std::make_unique<DocumentFilePrinter>(destination), paper, JobEncoding::Utf8);
-  return std::make_unique<PdfPrinter>(std::make_unique<SpoolerPrinter>(destination, SpooledAs::Document), paper,
-                                      JobEncoding::Utf8);
+  auto spooled = std::make_unique<PdfPrinter>(std::make_unique<SpoolerPrinter>(destination, SpooledAs::Document),
+                                              paper, JobEncoding::Utf8);
+  if (!destination.empty()) return spooled;
+  // No destination chosen: with no default queue either, the poem becomes a
+  // PDF of its own name in the poem folder rather than a failure.
+  auto toFile = std::make_unique<PdfPrinter>(
+      std::make_unique<DocumentFilePrinter>(kFallbackPdfName, PathFolder::AtJob), paper, JobEncoding::Utf8);
+  return std::make_unique<DefaultQueueFallback>(std::move(spooled), std::move(toFile),
+                                                [] { return spoolerHasDefaultQueue(); });
 }
 
 }  // namespace lyra

@@ -21,7 +21,7 @@ std::string csi(int count, char final) {
   return out;
 }
 
-std::string absoluteMove(int row, int col) {
+std::string homedMove(int row, int col) {
   if (row == 1 && col == 1) return "\x1b[H";
   if (col == 1) return "\x1b[" + std::to_string(row) + "H";
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
@@ -59,6 +59,17 @@ void appendGlyph(std::string& out, char32_t character) {
   if (character < 0x20) character = cp437::toUnicode(static_cast<std::uint8_t>(character));
   else if (character < 0xA0 || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) character = U'?';
   unicode::appendUtf8(out, character);
+}
+
+void FrameWriter::place(const FramePlacement& placement) {
+  if (placement == placement_) return;
+  placement_ = placement;
+  invalidate();
+}
+
+// A move to a cell of the frame, wherever the frame stands in the window.
+std::string FrameWriter::absoluteMove(int row, int col) const {
+  return homedMove(row + placement_.rowOffset, col + placement_.colOffset);
 }
 
 void FrameWriter::invalidate() {
@@ -138,7 +149,9 @@ void FrameWriter::moveFrom(std::string& out, const Shown& shown, int fromRow, in
       if (usable) consider(rewrite);
     }
   }
-  if (fromRow > 0) consider("\r" + verticalMove(row - fromRow) + horizontalMove(col - 1));
+  // A carriage return reaches the frame's first column only at the window's.
+  if (fromRow > 0 && placement_.colOffset == 0)
+    consider("\r" + verticalMove(row - fromRow) + horizontalMove(col - 1));
   out += best;
 }
 
@@ -170,6 +183,7 @@ std::string FrameWriter::reach(const Shown& shown, int row, int col, std::uint8_
 std::vector<FrameWriter::Stretch> FrameWriter::changedStretches(const Shown& shown, const ScreenCells& cells) const {
   std::vector<Stretch> stretches;
   for (int row = 1; row <= kScreenRows; ++row) {
+    if (row == placement_.hiddenRow) continue;
     const bool known = shown.rowKnown[static_cast<std::size_t>(row - 1)];
     for (int col = 1; col <= kScreenCols; ++col) {
       if (known && cells[index(row, col)] == shown.cells[index(row, col)]) continue;
@@ -336,7 +350,8 @@ void FrameWriter::setCursorLook(std::string& out, const CursorState& cursor) {
 }
 
 std::string FrameWriter::render(const ScreenCells& cells, const CursorState& cursor) {
-  const int cursorRow = std::clamp(cursor.row, 1, kScreenRows);
+  int cursorRow = std::clamp(cursor.row, 1, kScreenRows);
+  if (cursorRow == placement_.hiddenRow) cursorRow += cursorRow == 1 ? 1 : -1;
   const int cursorCol = std::clamp(cursor.col, 1, kScreenCols);
   auto placeCursor = [&](std::string& out, Shown& shown) {
     if (!cursor.visible) return;
@@ -351,7 +366,9 @@ std::string FrameWriter::render(const ScreenCells& cells, const CursorState& cur
   if (!valid_) {
     out = "\x1b[0m\x1b[H\x1b[2J";
     shown_.attr.reset();
-    shown_.row = shown_.col = 1;
+    // The terminal's cursor is at the window's home: the frame's only when
+    // the frame stands there.
+    shown_.row = shown_.col = placement_.plain() ? 1 : 0;
     // The cleared screen is blank in the terminal's own colours, which no
     // attribute names: every cell is drawn.
     shown_.rowKnown.fill(false);
@@ -373,8 +390,9 @@ std::string FrameWriter::render(const ScreenCells& cells, const CursorState& cur
         plain = ordered;
       }
     }
-    // Moving rows pays only when whole rows changed.
-    if (out.size() > 2 * kScreenCols) {
+    // Moving rows pays only when whole rows changed; the terminal moves
+    // its own rows, so only a frame that fills them from the top may.
+    if (out.size() > 2 * kScreenCols && placement_.plain()) {
       Shown scrolled = shown_;
       std::string candidate = scrollRows(scrolled, cells);
       if (!candidate.empty()) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/ConsoleDevice.h"
+#include "platform/terminal/FramePlacement.h"
 
 namespace lyra {
 
@@ -31,6 +32,9 @@ class FrameWriter {
   // The terminal's screen is no longer known (new session, resize, resume):
   // the next frame clears it and draws every cell.
   void invalidate();
+  // Where the frame stands in the window from the next frame on; a new
+  // place draws the whole frame there. A left-out row is never written.
+  void place(const FramePlacement& placement);
 
   // The SGR parameters that select an attribute from scratch ("0;37;40").
   std::string attributeCodes(std::uint8_t attr) const;
@@ -71,7 +75,10 @@ class FrameWriter {
   void setAttribute(std::string& out, std::optional<std::uint8_t>& inForce, std::uint8_t attr) const;
   void setCursorLook(std::string& out, const CursorState& cursor);
 
+  std::string absoluteMove(int row, int col) const;
+
   bool linuxConsole_;
+  FramePlacement placement_;
   bool valid_ = false;
   Shown shown_;
   std::optional<bool> visible_;

@@ -151,6 +151,32 @@ std::optional<RawKey> letterKey(char final, bool ctrl, bool shift) {
   }
 }
 
+// st, when keypad-transmit mode is off, sends for some keys the sequences
+// that edit a screen (CSI P deletes a character, CSI 4 h is insert mode):
+// Delete, Insert, and with Shift or Ctrl End and Home. A terminal sends no
+// such sequence for anything else.
+std::optional<RawKey> stEditingKey(char final, const CsiParameters& params) {
+  const long first = params.at(0, 0, 0);
+  const bool bare = params.fields.size() == 1 && params.at(0, 0, -1) < 0;
+  switch (final) {
+    case 'P': return bare ? std::optional(extendedKey(scan::kDel)) : std::nullopt;
+    case 'h': return first == 4 && params.fields.size() == 1 ? std::optional(extendedKey(scan::kIns)) : std::nullopt;
+    case 'J': return first == 2 ? extendedKey(scan::kHome) : extendedKey(scan::kEnd);
+    case 'K': return first == 2 ? extendedKey(scan::kDel) : extendedKey(scan::kEnd);
+    default: return std::nullopt;
+  }
+}
+
+// The numeric keypad in application mode (SS3 letter): its characters.
+std::optional<RawKey> applicationKeypadKey(char final) {
+  if (final >= 'p' && final <= 'y') return ordinary(static_cast<char32_t>('0' + (final - 'p')));
+  constexpr std::string_view kLetters = "jklmnoX";
+  constexpr std::string_view kCharacters = "*+,-./=";
+  const std::size_t at = kLetters.find(final);
+  if (at == std::string_view::npos) return std::nullopt;
+  return ordinary(static_cast<char32_t>(kCharacters[at]));
+}
+
 // The keypad's cursor block of the kitty protocol, in its code order.
 RawKey kittyKeypadKey(long code) {
   static constexpr int kScans[] = {scan::kLeft, scan::kRight, scan::kUp,  scan::kDown, scan::kPgUp,
@@ -362,6 +388,8 @@ KeyDecoder::Outcome KeyDecoder::decodeSs3(std::size_t start, bool withAlt, bool 
     emitKey(ordinary(13), withAlt);  // the keypad's Enter
   } else if (std::optional<RawKey> key = letterKey(final, false, false)) {
     emitKey(*key, withAlt);
+  } else if (std::optional<RawKey> typed = applicationKeypadKey(final)) {
+    emitKey(*typed, withAlt);
   }
   consume(start + 1);
   return Outcome::Done;
@@ -430,6 +458,9 @@ KeyDecoder::Outcome KeyDecoder::decodeCsi(std::size_t start, bool withAlt) {
     key = tildeKey(first, mods.shift);
   } else if (final == 'R' && first != 1) {
     // A cursor position report, not F3.
+  } else if (std::optional<RawKey> editing = stEditingKey(final, params);
+             editing && !(kittyKeys_ && final == 'P')) {
+    key = editing;
   } else {
     key = letterKey(final, mods.ctrl, mods.shift);
   }

@@ -64,6 +64,9 @@ class KeyDecoder {
   // No more bytes came for the waiting sequence: take it as typed, so that
   // a lone Esc becomes the Esc key and Esc with a character Alt with it.
   void flushIncomplete();
+  // The terminal speaks the kitty keyboard protocol from now on: there a
+  // bare CSI P is F1, where elsewhere it is st's Delete.
+  void useKittyKeys() { kittyKeys_ = true; }
 
  private:
   enum class Outcome { Done, NeedMore };
@@ -88,6 +91,7 @@ class KeyDecoder {
   bool inPaste_ = false;     // between the paste's start and end sequences
   bool pasteTooLong_ = false;
   std::string pasted_;
+  bool kittyKeys_ = false;
 };
 
 }  // namespace lyra

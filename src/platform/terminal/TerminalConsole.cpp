@@ -8,6 +8,7 @@
 
 #include "console/KeyCodes.h"
 #include "platform/terminal/ClipboardSequence.h"
+#include "platform/terminal/WrappedText.h"
 #include "state/ErrorKind.h"
 
 namespace lyra {
@@ -31,6 +32,11 @@ constexpr const char* kAlternateScreenOn = "\x1b[?1049h";
 constexpr const char* kAlternateScreenOff = "\x1b[?1049l";
 constexpr const char* kAutoWrapOff = "\x1b[?7l";
 constexpr const char* kAutoWrapOn = "\x1b[?7h";
+// Keypad-transmit mode (application cursor keys and keypad), as terminals
+// expect of a full-screen program: st sends its usual Delete, Insert, Home
+// and End only then.
+constexpr const char* kKeypadTransmitOn = "\x1b[?1h\x1b=";
+constexpr const char* kKeypadTransmitOff = "\x1b[?1l\x1b>";
 constexpr const char* kKittyOn = "\x1b[>27u";   // disambiguate, event types, all keys, text
 constexpr const char* kKittyOff = "\x1b[<u";
 constexpr const char* kAskProtocols = "\x1b[?u\x1b[c";
@@ -61,10 +67,11 @@ int sooner(int a, int b) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole()
+TerminalConsole::TerminalConsole(ScreenPosition position)
     : linuxConsole_(AltDetector::linuxShiftStateReadable(session_.fd())),
       alt_(AltSource::ModifiedKeys, session_.fd()),
-      frame_(linuxConsole_) {
+      frame_(linuxConsole_),
+      position_(position) {
   session_.enterRawMode();
   if (linuxConsole_) {
     alt_ = AltDetector(AltSource::LinuxConsole, session_.fd());
@@ -93,6 +100,7 @@ void TerminalConsole::startScreen() {
   if (!linuxConsole_ && saveTerminalModes) modes += kMetaModesSave;
   if (!linuxConsole_) modes += kMetaModesSet;
   modes += kAutoWrapOff;
+  modes += kKeypadTransmitOn;
   modes += kBracketedPasteOn;
   if (kitty_ && saveTerminalModes) modes += kKittyOn;
   session_.write(modes);
@@ -108,6 +116,7 @@ std::string TerminalConsole::endSequence() const {
   out += linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
   out += "\x1b[?25h";
   out += kAutoWrapOn;
+  out += kKeypadTransmitOff;
   out += kBracketedPasteOff;
   if (!linuxConsole_) out += kMetaModesRestore;
   if (!linuxConsole_) out += kAlternateScreenOff;
@@ -132,6 +141,7 @@ void TerminalConsole::endScreen(bool leaveLastScreen) {
 void TerminalConsole::turnOnKittyProtocol() {
   if (kitty_ || linuxConsole_) return;
   kitty_ = true;
+  decoder_.useKittyKeys();
   alt_ = AltDetector(AltSource::KittyEvents, session_.fd());
   if (!screenOn_) return;  // startScreen turns it on with the other modes
   session_.write(kKittyOn);
@@ -143,18 +153,30 @@ void TerminalConsole::turnOnKittyProtocol() {
 
 void TerminalConsole::present() {
   if (session_.gone()) return;
-  ensureBigEnough();
-  std::string out = frame_.render(cells_, cursor_);
+  const TerminalSize size = ensureBigEnough();
+  const FramePlacement placement = placeFrame(size, cells_.data(), cursor_, position_);
+  frame_.place(placement);
+  std::string out;
+  if (startNoticeDue_ && placement.hiddenRow != 0) {
+    ScreenCells shown = cells_;
+    addStartNotice(shown);
+    out = frame_.render(shown, cursor_);
+  } else {
+    out = frame_.render(cells_, cursor_);
+  }
   if (bellPending_) out += '\a';
   bellPending_ = false;
   if (!out.empty()) session_.write(out);
 }
 
-void TerminalConsole::ensureBigEnough() {
+// A window smaller than 80x25 is asked once to grow to it; one of 24 rows
+// that stays so shows all rows but one, and a smaller one is asked to grow
+// until it does.
+TerminalSize TerminalConsole::ensureBigEnough() {
   TerminalSize size = session_.size();
   if (size.fits(kScreenRows, kScreenCols)) {
     resizeAsked_ = false;
-    return;
+    return size;
   }
   if (!resizeAsked_) {
     resizeAsked_ = true;
@@ -162,20 +184,33 @@ void TerminalConsole::ensureBigEnough() {
     waitForSignal(kResizeAnswerMs);
     size = session_.size();
   }
-  while (!size.fits(kScreenRows, kScreenCols) && !session_.gone()) {
+  bool toldTooSmall = false;
+  while (!size.fits(kFewestShownRows, kScreenCols) && !session_.gone()) {
     showTooSmall(size);
+    toldTooSmall = true;
     waitWhileTooSmall();
     size = session_.size();
   }
-  frame_.invalidate();
+  if (toldTooSmall) frame_.invalidate();
+  return size;
 }
 
 void TerminalConsole::showTooSmall(const TerminalSize& size) {
-  std::string text = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
-  text += "LYRAFORM needs a window of at least 80x25; this one is " + std::to_string(size.cols) + "x" +
-          std::to_string(size.rows) + ". Please make it larger. Until then keys only ring the bell.";
-  text += "\x1b[?7l";
-  session_.write(text);
+  const std::string message = "LYRAFORM needs a window of at least 80x24 (80x25 shows every row); this one is " +
+                              std::to_string(size.cols) + "x" + std::to_string(size.rows) +
+                              ". Please make it larger. Until then keys only ring the bell.";
+  session_.write("\x1b[0m\x1b[H\x1b[2J" + wrappedAtWords(message, size.cols, size.rows));
+}
+
+// Row 13, in the middle of the start-up screen's box, below its title.
+void TerminalConsole::addStartNotice(ScreenCells& cells) const {
+  constexpr std::string_view kNotice = "This window has 24 rows: one is out of sight.";
+  constexpr int kRow = 13;
+  const int first = (kScreenCols - static_cast<int>(kNotice.size())) / 2 + 1;
+  for (std::size_t i = 0; i < kNotice.size(); ++i) {
+    Cell& cell = cells[static_cast<std::size_t>((kRow - 1) * kScreenCols + first - 1) + i];
+    cell.character = static_cast<char32_t>(kNotice[i]);
+  }
 }
 
 // Keys typed while the window is too small would act on a screen the writer
@@ -295,6 +330,7 @@ std::optional<RawKey> TerminalConsole::takeKey() {
         break;
       case TerminalEvent::Type::Key:
         alt_.keyTaken(event.withAlt);
+        startNoticeDue_ = false;
         return event.key;
       case TerminalEvent::Type::Paste:
         alt_.keyTaken(false);

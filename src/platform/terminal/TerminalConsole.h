@@ -8,6 +8,7 @@
 
 #include "console/ConsoleDevice.h"
 #include "platform/terminal/AltDetector.h"
+#include "platform/terminal/FramePlacement.h"
 #include "platform/terminal/FrameWriter.h"
 #include "platform/terminal/KeyDecoder.h"
 #include "platform/terminal/TerminalSession.h"
@@ -24,8 +25,9 @@ class TerminalConsole : public ConsoleDevice {
   using EndHandler = std::function<void(int signal)>;
 
   // Takes over the controlling terminal; throws std::runtime_error when
-  // there is none.
-  TerminalConsole();
+  // there is none. In a window larger than 80x25 the screen stands where
+  // `position` says.
+  explicit TerminalConsole(ScreenPosition position = ScreenPosition::Centred);
   ~TerminalConsole() override;
 
   void setEndHandler(EndHandler handler) { onEnd_ = std::move(handler); }
@@ -48,9 +50,10 @@ class TerminalConsole : public ConsoleDevice {
   void turnOnKittyProtocol();
 
   void present();
-  void ensureBigEnough();
+  TerminalSize ensureBigEnough();
   void showTooSmall(const TerminalSize& size);
   void waitWhileTooSmall();
+  void addStartNotice(ScreenCells& cells) const;
   bool waitForSignal(int timeoutMs);
 
   void readInput();
@@ -75,6 +78,9 @@ class TerminalConsole : public ConsoleDevice {
   bool bellPending_ = false;
   bool screenOn_ = false;
   bool resizeAsked_ = false;
+  ScreenPosition position_;
+  // Until the first key, a window of 24 rows is told that one row is out of sight.
+  bool startNoticeDue_ = true;
   EndHandler onEnd_;
 };
 

@@ -32,14 +32,28 @@ e2e_start() {
   local command=${2:-"bash --norc --noprofile"}
   # HOME is the poem folder, and no XDG_CONFIG_HOME leads elsewhere: the
   # program reads no settings file but one a script puts there.
-  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -c "$E2E_DIR" \
+  # E2E_COLS and E2E_ROWS give the pane another size than 80x25.
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x "${E2E_COLS:-80}" -y "${E2E_ROWS:-25}" -c "$E2E_DIR" \
     "env -u XDG_CONFIG_HOME PS1='$ ' TERM=xterm-256color HOME=$E2E_DIR $command"
   tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
 }
 
+# The program may still be saving its work when the server goes (a hang-up
+# keeps the poem): the folder goes once the program has ended.
 e2e_cleanup() {
+  local pids
+  pids=$(e2e_programs_in_folder)
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  for pid in $pids; do e2e_wait_state "$pid" gone || true; done
   rm -rf "$E2E_DIR"
+}
+
+# The program's processes running in the poem folder (or below it), now.
+e2e_programs_in_folder() {
+  local pid
+  for pid in $(pgrep -f -x "$E2E_BINARY.*" 2>/dev/null); do
+    [[ $(readlink "/proc/$pid/cwd") == "$E2E_DIR"* ]] && echo "$pid"
+  done
 }
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
@@ -106,10 +120,11 @@ e2e_wait_state() {
   return 1
 }
 
-# Starts the program from the pane's shell and waits for the start-up screen.
+# Starts the program from the pane's shell, with the arguments given, and
+# waits for the start-up screen.
 e2e_launch_from_shell() {
   e2e_wait_for '$' || e2e_fail "the shell did not start"
-  e2e_type "$E2E_BINARY"
+  e2e_type "$E2E_BINARY${*:+ $*}"
   e2e_keys Enter
   e2e_wait_for "Press M for Monochrome." || e2e_fail "no start-up screen"
 }

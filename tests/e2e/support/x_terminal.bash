@@ -38,14 +38,39 @@ x_start() {
   mkdir -p "$X_POEMS"
   X_PIDS=()
   trap x_cleanup EXIT
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_DIR/display" >"$X_DIR/xvfb.log" 2>&1 &
-  X_PIDS+=($!)
-  local deadline=$((SECONDS + 30))
-  until [[ -s $X_DIR/display ]]; do
-    ((SECONDS <= deadline)) || x_skip "Xvfb did not start: $(tail -3 "$X_DIR/xvfb.log")"
-    sleep 0.1
+  x_start_display
+}
+
+# A virtual display of this script's own. Its number is drawn at random
+# from 100 to 999 rather than taken as the lowest free one: a display that
+# another script's server has just left is not reused while that server may
+# still be removing its socket, which clients such as urxvt need.
+x_start_display() {
+  local deadline=$((SECONDS + 60)) number pid
+  while ((SECONDS <= deadline)); do
+    number=$((100 + RANDOM % 900))
+    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+    : >"$X_DIR/display"
+    Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_DIR/display" >"$X_DIR/xvfb.log" 2>&1 &
+    pid=$!
+    # The number is written once the server listens; a server that lost
+    # the number to another ends instead.
+    until [[ -s $X_DIR/display ]] || ! kill -0 "$pid" 2>/dev/null || ((SECONDS > deadline)); do sleep 0.1; done
+    if [[ -s $X_DIR/display ]]; then
+      X_PIDS+=("$pid")
+      export DISPLAY=":$number"
+      # A loaded machine may keep the server from answering for a while
+      # yet, and an emulator started then cannot open the display.
+      until [[ -S /tmp/.X11-unix/X$number ]] && xdotool getdisplaygeometry >/dev/null 2>&1; do
+        ((SECONDS <= deadline)) || x_skip "the virtual display does not answer: $(tail -3 "$X_DIR/xvfb.log")"
+        sleep 0.1
+      done
+      return 0
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
   done
-  export DISPLAY=":$(head -1 "$X_DIR/display")"
+  x_skip "Xvfb did not start: $(tail -3 "$X_DIR/xvfb.log")"
 }
 
 x_cleanup() {
@@ -91,13 +116,66 @@ x_prepare() {
   X_TITLE="lyra-e2e-$$-$RANDOM"
 }
 
-# x_run_xterm [xterm options...]: the program in an 80x25 xterm, logged.
+# x_run_xterm [xterm options...]: the program in an 80x25 xterm (X_GEOMETRY
+# gives another size), logged.
 x_run_xterm() {
   x_prepare xterm
-  xterm -T "$X_TITLE" -geometry 80x25+0+0 -l -lf "$X_LOG" "$@" -e bash "$X_DIR/inner.sh" \
+  xterm -T "$X_TITLE" -geometry "${X_GEOMETRY:-80x25}+0+0" -l -lf "$X_LOG" "$@" -e bash "$X_DIR/inner.sh" \
     >"$X_DIR/xterm.out" 2>&1 &
   X_PIDS+=($!)
   x_focus_window
+}
+
+# x_run_st: the program in an 80x25 st, which logs its input and output.
+x_run_st() {
+  x_prepare st
+  st -t "$X_TITLE" -g 80x25+0+0 -o "$X_LOG" -e bash "$X_DIR/inner.sh" >"$X_DIR/st.out" 2>&1 &
+  X_PIDS+=($!)
+  x_focus_window
+}
+
+# x_run_urxvt: the program in an 80x25 urxvt with its default resources;
+# urxvt keeps no log, so script(1) between it and the program does.
+x_run_urxvt() {
+  x_prepare urxvt
+  command -v script >/dev/null 2>&1 || x_skip "script is not installed"
+  urxvt -T "$X_TITLE" -geometry 80x25+0+0 -e script -q -f -c "bash $X_DIR/inner.sh" "$X_LOG" \
+    >"$X_DIR/urxvt.out" 2>&1 &
+  X_PIDS+=($!)
+  x_focus_window
+}
+
+# x_edit_keys_flow: past the start-up screen, Home, Delete, Insert and End
+# each do their work on "Roses" (Delete takes the R, Insert turns on
+# strikeover, n replaces the o, End then ! ends the line), F10 opens the
+# bar and Exit saves the poem as SONG, which must hold "nses!".
+x_edit_keys_flow() {
+  x_wait_for "Monochrome" || x_fail "no start-up screen"
+  x_mark
+  x_type "c"
+  x_wait_for "Alt-Menu," || x_fail "no writing screen"
+  x_type "Roses"
+  x_key Home Delete Insert
+  x_type "n"
+  x_key End
+  x_type "!"
+  x_mark
+  x_key F10
+  x_wait_for "HIGHLIGHTED" || x_fail "F10 did not open the menu bar"
+  x_type "x"
+  x_wait_for "Exit the program?" || x_fail "no exit question"
+  x_type "y"
+  x_wait_for "Save your current file?" || x_fail "no save question"
+  x_type "y"
+  x_wait_for "new file name" || x_fail "no name field for WORKFILE"
+  x_type "song"
+  x_key Return
+  x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
+  [[ $(cat "$X_DIR/status") == 0 ]] || x_fail "the program ended with status $(cat "$X_DIR/status")"
+  [[ -f $X_POEMS/SONG.POM ]] || x_fail "SONG.POM was not written"
+  local poem
+  poem=$(tr -d '\r' <"$X_POEMS/SONG.POM" | sed 's/ *$//')
+  [[ $poem == "nses!" ]] || x_fail "SONG.POM holds '$(cat -v "$X_POEMS/SONG.POM")', not 'nses!'"
 }
 
 # x_run_kitty: the program in an 80x25 kitty with its default settings,
@@ -111,17 +189,34 @@ x_run_kitty() {
   x_focus_window
 }
 
-# Waits for the emulator's window and gives it the keyboard (there is no
-# window manager to do it), until the display says it has it.
+# Waits for the emulator's window to be mapped and gives it the keyboard
+# (there is no window manager to do it), until the display says it has it.
+# The windows of that title are looked up afresh each time: a window found
+# before it was mapped, or one of the emulator's inner windows, cannot take
+# the focus, and a slow start only makes the wait longer.
 x_focus_window() {
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + 60)) windows focus window
   X_WINDOW=""
-  until [[ -n $X_WINDOW && $(xdotool getwindowfocus 2>/dev/null) == "$X_WINDOW" ]]; do
-    ((SECONDS <= deadline)) || x_fail "no window called $X_TITLE took the keyboard"
-    [[ -n $X_WINDOW ]] || X_WINDOW=$(xdotool search --name "$X_TITLE" 2>/dev/null | head -1)
-    [[ -n $X_WINDOW ]] && xdotool windowfocus "$X_WINDOW" 2>/dev/null
+  local emulator=${X_PIDS[-1]}
+  while ((SECONDS <= deadline)); do
+    kill -0 "$emulator" 2>/dev/null || x_fail "the emulator ended before its window took the keyboard: $(cat "$X_DIR"/*.out 2>/dev/null | tail -3)"
+    windows=$(xdotool search --onlyvisible --name "$X_TITLE" 2>/dev/null)
+    for window in $windows; do
+      xdotool windowfocus "$window" 2>/dev/null
+      focus=$(xdotool getwindowfocus 2>/dev/null)
+      if grep -qx -- "$focus" <<<"$windows"; then
+        X_WINDOW=$focus
+        return 0
+      fi
+    done
     sleep 0.1
   done
+  echo "windows of that name: $(xdotool search --name "$X_TITLE" 2>&1 | tr '\n' ' ')"
+  echo "mapped: $(xdotool search --onlyvisible --name "$X_TITLE" 2>&1 | tr '\n' ' ')"
+  echo "focus: $(xdotool getwindowfocus -f 2>&1)"
+  echo "the emulator said: $(cat "$X_DIR"/*.out 2>/dev/null | tail -5)"
+  echo "running: $(ps -o pid=,stat=,args= -p "${X_PIDS[*]}" 2>&1 | tr '\n' ';')"
+  x_fail "no window called $X_TITLE took the keyboard"
 }
 
 # The keyboard: xdotool key names (alt+m, F10, Escape) and plain text.

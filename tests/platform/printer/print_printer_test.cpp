@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/printer/DefaultQueueFallback.h"
 #include "platform/printer/DevicePrinter.h"
 #include "platform/printer/PdfPrinter.h"
 #include "platform/printer/PrinterChoice.h"
@@ -81,14 +82,14 @@ TEST(DevicePrinter, FailuresHaveThePrinterKinds) {
 }
 
 TEST(PrinterChoice, EachDestinationGetsItsForm) {
-  enum Form { Bytes, RawJob, PdfJob, PdfFile };
+  enum Form { Bytes, RawJob, PdfJob, PdfFile, PdfJobOrFile };
   struct Case {
     std::string destination;
     bool raw;
     Form form;
   };
   const std::vector<Case> cases = {
-      {"", false, PdfJob},          {"office", false, PdfJob},        {"poem.pdf", false, PdfFile},
+      {"", false, PdfJobOrFile},    {"office", false, PdfJob},        {"poem.pdf", false, PdfFile},
       {"/tmp/Poem.PDF", false, PdfFile}, {"/dev/usb/lp0", false, Bytes}, {"./job.prn", false, Bytes},
       {"", true, RawJob},           {"office", true, RawJob},         {"poem.pdf", true, Bytes},
       {"/dev/usb/lp0", true, Bytes},
@@ -96,7 +97,8 @@ TEST(PrinterChoice, EachDestinationGetsItsForm) {
   for (const Case& c : cases) {
     std::unique_ptr<Printer> printer = makePrinter({c.destination, c.raw}, a4Paper());
     const auto* pdf = dynamic_cast<PdfPrinter*>(printer.get());
-    Form form = dynamic_cast<DevicePrinter*>(printer.get()) ? Bytes
+    Form form = dynamic_cast<DefaultQueueFallback*>(printer.get()) ? PdfJobOrFile
+                : dynamic_cast<DevicePrinter*>(printer.get()) ? Bytes
                 : dynamic_cast<SpoolerPrinter*>(printer.get()) ? RawJob
                 : pdf && pdf->jobLocation().empty()            ? PdfJob
                                                                : PdfFile;

@@ -20,8 +20,9 @@ TerminalEvent ext(int scanCode, bool alt = false) {
 }
 TerminalEvent event(Type type) { return {type, {}, false}; }
 
-std::vector<TerminalEvent> decodeAll(const std::string& bytes, bool flush = true) {
+std::vector<TerminalEvent> decodeAll(const std::string& bytes, bool flush = true, bool kitty = false) {
   KeyDecoder decoder;
+  if (kitty) decoder.useKittyKeys();
   decoder.feed(bytes);
   if (flush) decoder.flushIncomplete();
   std::vector<TerminalEvent> out;
@@ -105,6 +106,29 @@ TEST(KeyDecoder, AltModifiedKeysSayAlt) {
   for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes)), describe(c.expected)) << c.name;
 }
 
+// st's keys without keypad-transmit mode, and the keypad in application
+// mode; the kitty protocol's bare CSI P stays F1.
+TEST(KeyDecoder, StFormsAndTheApplicationKeypad) {
+  const std::vector<Case> cases = {
+      {"st delete", "\x1b[P", {ext(scan::kDel)}},
+      {"st insert", "\x1b[4h", {ext(scan::kIns)}},
+      {"st shift-end", "\x1b[K", {ext(scan::kEnd)}},
+      {"st ctrl-end", "\x1b[J", {ext(scan::kEnd)}},
+      {"st shift-home", "\x1b[2J", {ext(scan::kHome)}},
+      {"st shift-delete", "\x1b[2K", {ext(scan::kDel)}},
+      {"st delete with keypad mode", "\x1b[3~", {ext(scan::kDel)}},
+      {"shift-F1 stays F1", "\x1b[1;2P", {ext(scan::kF1)}},
+      {"other modes are no key", "\x1b[20h", {}},
+      {"application cursor up", "\x1bOA", {ext(scan::kUp)}},
+      {"application home", "\x1bOH", {ext(scan::kHome)}},
+      {"keypad digits", "\x1bOp\x1bOy", {key('0'), key('9')}},
+      {"keypad signs", "\x1bOk\x1bOm\x1bOn\x1bOj\x1bOo", {key('+'), key('-'), key('.'), key('*'), key('/')}},
+      {"keypad enter", "\x1bOM", {key(13)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes)), describe(c.expected)) << c.name;
+  EXPECT_EQ(describe(decodeAll("\x1b[P", true, true)), describe({ext(scan::kF1)}));
+}
+
 TEST(KeyDecoder, KittyProtocolEvents) {
   const std::vector<Case> cases = {
       {"left alt press", "\x1b[57443;3u", {event(Type::AltPress)}},
@@ -136,7 +160,7 @@ TEST(KeyDecoder, KittyProtocolEvents) {
       {"protocol reply", "\x1b[?27u", {event(Type::KittyReply)}},
       {"device attributes reply", "\x1b[?62;22c", {event(Type::DeviceReply)}},
   };
-  for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes)), describe(c.expected)) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(describe(decodeAll(c.bytes, true, true)), describe(c.expected)) << c.name;
 }
 
 // Every character that takes one cell is a key of its own; an accent that
