@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 namespace lyra {
 
@@ -29,6 +30,25 @@ std::string messageNumber(double value) {
   }
   std::string out = value < 0 ? "-" : " ";
   out += digits;
+  out += ' ';
+  return out;
+}
+
+std::string messageNumber(long long value) {
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* first = end;
+  // Digits of the magnitude, last first; unsigned so the lowest value has one.
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(end - first) + 2);
+  out += value < 0 ? '-' : ' ';
+  out.append(first, end);
   out += ' ';
   return out;
 }
@@ -89,7 +109,9 @@ void Console::scrollUp() {
   for (int col = 1; col <= kScreenCols; ++col) device_.setCell(kScreenRows, col, blank);
 }
 
-void Console::putChar(char32_t ch) {
+void Console::putChar(char32_t ch) { putCell(Cell{ch, currentAttribute()}); }
+
+void Console::putCell(Cell cell) {
   if (col_ > kScreenCols) {
     col_ = 1;
     ++row_;
@@ -98,17 +120,20 @@ void Console::putChar(char32_t ch) {
     scrollUp();
     row_ = kScreenRows;
   }
-  device_.setCell(row_, col_, Cell{ch, currentAttribute()});
+  device_.setCell(row_, col_, cell);
   ++col_;
 }
 
 template <typename Text>
 void Console::printCharacters(const Text& text) {
+  // The colours stay the same for the whole text; printable ASCII is its
+  // own glyph in either form of text.
+  const std::uint8_t attr = currentAttribute();
   for (auto c : text) {
-    if constexpr (sizeof c == 1)
-      putChar(cp437::toUnicode(static_cast<unsigned char>(c)));
-    else
-      putChar(unicode::takesOneCell(c) ? c : U'?');
+    const char32_t code = static_cast<char32_t>(static_cast<std::make_unsigned_t<decltype(c)>>(c));
+    if (code >= 0x20 && code < 0x7F) putCell(Cell{code, attr});
+    else if constexpr (sizeof c == 1) putCell(Cell{cp437::toUnicode(static_cast<unsigned char>(c)), attr});
+    else putCell(Cell{unicode::takesOneCell(c) ? c : U'?', attr});
   }
   // The cursor rests just after the text: after a text that ends on
   // column 80 that is column 1 of the next row.

@@ -18,6 +18,9 @@ std::uint8_t attributeOf(int foreground, int background);
 // A number as messages print it: a sign position (blank or minus), the
 // digits, one trailing blank. Whole values show no decimal point.
 std::string messageNumber(double value);
+// The same for a count or a position, formatted as an integer.
+std::string messageNumber(long long value);
+inline std::string messageNumber(int value) { return messageNumber(static_cast<long long>(value)); }
 
 class Console {
  public:
@@ -77,6 +80,7 @@ class Console {
 
  private:
   void putChar(char32_t ch);
+  void putCell(Cell cell);
   template <typename Text>
   void printCharacters(const Text& text);
   template <typename Text>

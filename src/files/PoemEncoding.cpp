@@ -71,7 +71,7 @@ DecodedPoem decodePoemFile(const std::vector<std::string>& records) {
   return poem;
 }
 
-PoemEncoding encodingForWriting(const std::vector<std::u32string>& lines, const PoemEncoding& encoding) {
+PoemEncoding encodingForWriting(std::span<const std::u32string> lines, const PoemEncoding& encoding) {
   switch (encoding.form) {
     case PoemEncoding::Form::Utf8:
       return encoding;
@@ -91,7 +91,7 @@ PoemEncoding encodingForWriting(const std::vector<std::u32string>& lines, const 
   return encoding;
 }
 
-std::vector<std::string> encodePoemFile(const std::vector<std::u32string>& lines, const PoemEncoding& encoding) {
+std::vector<std::string> encodePoemFile(std::span<const std::u32string> lines, const PoemEncoding& encoding) {
   std::vector<std::string> records;
   records.reserve(lines.size());
   for (const std::u32string& line : lines) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ DecodedPoem decodePoemFile(const std::vector<std::string>& records);
 
 // The form lines are written in by a poem that was read in `encoding`:
 // that same form while it holds them, UTF-8 when it does not.
-PoemEncoding encodingForWriting(const std::vector<std::u32string>& lines, const PoemEncoding& encoding);
+PoemEncoding encodingForWriting(std::span<const std::u32string> lines, const PoemEncoding& encoding);
 
 // The records (without line ends) that hold lines in that form.
-std::vector<std::string> encodePoemFile(const std::vector<std::u32string>& lines, const PoemEncoding& encoding);
+std::vector<std::string> encodePoemFile(std::span<const std::u32string> lines, const PoemEncoding& encoding);
 
 }  // namespace lyra

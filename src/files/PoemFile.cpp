@@ -1,6 +1,7 @@
 #include "files/PoemFile.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "core/Program.h"
@@ -9,16 +10,30 @@ namespace lyra {
 
 namespace {
 
-std::vector<PoemLine> linesOfPoem(const PoemBuffer& poem) {
-  std::vector<PoemLine> lines;
-  for (int k = 1; k <= poem.lineCount; ++k) lines.push_back(poem.lineAt(k));
-  return lines;
-}
+// Lines 1..lineCount as they stand in the buffer, not copied; a count past
+// the buffer's end adds empty lines, which only a copy can hold.
+class LinesOfPoem {
+ public:
+  explicit LinesOfPoem(const PoemBuffer& poem) {
+    const int held = std::min(poem.lineCount, poem.capacity());
+    if (held == poem.lineCount) {
+      view_ = std::span<const PoemLine>(poem.lines).subspan(1, static_cast<std::size_t>(std::max(held, 0)));
+      return;
+    }
+    for (int k = 1; k <= poem.lineCount; ++k) copy_.push_back(poem.lineAt(k));
+    view_ = copy_;
+  }
+  std::span<const PoemLine> lines() const { return view_; }
+
+ private:
+  std::vector<PoemLine> copy_;
+  std::span<const PoemLine> view_;
+};
 
 }  // namespace
 
 PoemEncoding encodingOfNextSave(const Program& program) {
-  return encodingForWriting(linesOfPoem(program.poem), program.poem.encoding);
+  return encodingForWriting(LinesOfPoem(program.poem).lines(), program.poem.encoding);
 }
 
 bool nextSaveChangesToUtf8(const Program& program) {
@@ -31,9 +46,9 @@ void keepEncodingOfSave(Program& program) { program.poem.encoding = encodingOfNe
 namespace {
 
 void writePoemAs(Program& program, const std::string& file) {
-  const std::vector<PoemLine> lines = linesOfPoem(program.poem);
-  const PoemEncoding encoding = encodingForWriting(lines, program.poem.encoding);
-  program.files.writeRecords(file, encodePoemFile(lines, encoding));
+  const LinesOfPoem poem(program.poem);
+  const PoemEncoding encoding = encodingForWriting(poem.lines(), program.poem.encoding);
+  program.files.writeRecords(file, encodePoemFile(poem.lines(), encoding));
 }
 
 }  // namespace

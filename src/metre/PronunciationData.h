@@ -91,8 +91,11 @@ class PronunciationData {
   std::size_t keyCount_ = 0, keysPos_ = 0, memberCount_ = 0, membersPos_ = 0;
 };
 
-// The data, mapped from the program's data folder the first time F6 or F7
-// asks for it, so that start-up neither reads it nor holds its memory.
+// The data, mapped from the program's data folder the first time F6, F7 or
+// the verse margin asks for it, so that start-up neither reads it nor holds
+// its memory; let go when F6 or F7 is done with it and the verse margin is
+// off (a scan of a long stanza touches most of its two megabytes), and
+// mapped again at the next ask.
 class LazyPronunciations {
  public:
   const PronunciationData& get(const std::string& programDir);
@@ -101,6 +104,13 @@ class LazyPronunciations {
   // the file is not there, looked for once; a damaged file raises its
   // error once, and then gives nothing too.
   const PronunciationData* ifPresent(const std::string& programDir);
+  // Lets the data go (the screen that alone needed it has closed); the
+  // next ask maps it again.
+  void release() {
+    data_.reset();
+    file_.reset();
+    lookedFor_ = false;
+  }
 
  private:
   std::unique_ptr<MappedFile> file_;

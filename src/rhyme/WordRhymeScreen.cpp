@@ -79,6 +79,9 @@ void findRhymesOfWordAtCursor(Program& program) {
   if (!lookupFormOf(word).empty()) {
     const metre::PronunciationData& data = program.pronunciations.get(program.settings.programDir);
     if (const std::string form = formInData(data, word); !form.empty()) rhyme = data.find(form)->rhyme;
+    // One word looked up: the finder needs no more, and unless the verse
+    // margin reads the data, nothing does.
+    if (!program.settings.verseMargin) program.pronunciations.release();
   }
   if (!rhyme) {
     sayUnknown(program, word);

@@ -254,6 +254,8 @@ void showWordRhymesPage(Program& program) {
     }
   }
   c.clearScreen();
+  // Done with the data; unless the verse margin reads it, nothing does.
+  if (!program.settings.verseMargin) program.pronunciations.release();
 }
 
 }  // namespace lyra

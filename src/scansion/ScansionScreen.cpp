@@ -218,6 +218,8 @@ void showScansion(Program& program) {
     }
     if (key.character == kKeyEsc) break;
   }
+  // The verse margin goes on reading the data; without it, nothing does.
+  if (!program.settings.verseMargin) program.pronunciations.release();
   redrawWritingBox(program);
 }
 

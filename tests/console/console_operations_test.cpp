@@ -12,6 +12,10 @@ TEST(MessageNumber, SignPositionDigitsAndTrailingBlank) {
   EXPECT_EQ(messageNumber(-5), "-5 ");
   EXPECT_EQ(messageNumber(50.0), " 50 ");
   EXPECT_EQ(" Row" + messageNumber(12) + "Col" + messageNumber(5), " Row 12 Col 5 ");
+  // Integers and whole doubles print alike, to the ends of their range.
+  EXPECT_EQ(messageNumber(-2147483647 - 1), "-2147483648 ");
+  EXPECT_EQ(messageNumber(-9223372036854775807LL - 1), "-9223372036854775808 ");
+  EXPECT_EQ(messageNumber(1000000LL), messageNumber(1e6));
 }
 
 TEST(Attributes, BlinkAndBackgroundFold) {

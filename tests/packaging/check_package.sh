@@ -28,11 +28,13 @@ done
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 [[ -n $version ]] || fail "no project version in the cache"
 
-# The installed tree: the program, the data folder and the man page only.
+# The installed tree: the program, its PDF module, the data folder and the
+# man page only.
 prefix="$scratch/prefix"
 quietly cmake --install "$build" --prefix "$prefix"
 {
   echo bin/lyraform
+  echo lib/lyraform/lyraform-pdf.so
   for file in "$root"/data/*; do echo "share/lyraform/$(basename "$file")"; done
   echo share/lyraform/LyraTutr.EXE
   echo share/man/man1/lyraform.1.gz
@@ -51,6 +53,17 @@ for script in rhymes_and_manual scansion_and_word_rhymes; do
   ((status == 0)) || { cat "$log"; fail "the installed program failed $script: its data not found"; }
 done
 echo "installed program: starts from its prefix, finds its rhyme lists, pronunciations and manual"
+
+# The program itself maps no PDF library; its module, found under the
+# prefix, draws a PDF when a poem is printed to one.
+if ldd "$prefix/bin/lyraform" | grep -Eq 'libcairo|libfontconfig|libfreetype|libpixman|libX11|libxcb'; then
+  ldd "$prefix/bin/lyraform"
+  fail "the installed program links a PDF library"
+fi
+status=0
+bash "$root/tests/e2e/print_pdf.sh" "$prefix/bin/lyraform" >>"$log" 2>&1 || status=$?
+((status == 0)) || { cat "$log"; fail "the installed program could not print a PDF: its module not found"; }
+echo "installed program: no PDF library linked, its PDF module found under the prefix"
 
 # The Debian package.
 (cd "$build" && quietly cpack -G DEB)

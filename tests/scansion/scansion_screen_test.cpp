@@ -102,6 +102,24 @@ TEST(ScansionScreen, EnterKeepsTheFeetAsTheFeetLineEscLeavesIt) {
   }
 }
 
+// Done with, the data is let go unless the verse margin goes on reading it.
+TEST(ScansionScreen, ThePronunciationsGoWhenNothingElseReadsThem) {
+  for (const bool margin : {false, true}) {
+    for (const int aid : {kF6, kF7}) {
+      ProgramHarness h;
+      useShippedData(h);
+      h.settings().verseMargin = margin;
+      h.setPoem({"Rough winds do shake the darling buds of May,"});
+      placeCursor(h, 1, 45);
+      h.console.extended(aid);
+      h.console.key(kEsc);  // F6's screen, or F7's page of the word's rhymes
+      h.resume();
+      EXPECT_TRUE(onWritingScreen(h)) << h.screen();
+      EXPECT_EQ(h.program->pronunciations.loaded(), margin) << (aid == kF6 ? "F6" : "F7") << " margin " << margin;
+    }
+  }
+}
+
 TEST(ScansionScreen, GuessedWordsAreNamedAndTheirMarksStandOut) {
   ProgramHarness h;
   useShippedData(h);

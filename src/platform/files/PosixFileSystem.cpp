@@ -75,7 +75,10 @@ RecordRead readRecordsOf(const std::string& path, const RecordLimits& limits, st
 }
 
 std::string recordsAsBytes(const std::vector<std::string>& records) {
+  std::size_t size = 0;
+  for (const std::string& record : records) size += record.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& record : records) {
     bytes += record;
     bytes += "\r\n";

@@ -14,6 +14,16 @@ bool isDirectory(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool isFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string resolved(const std::string& path) {
+  char buffer[PATH_MAX];
+  return ::realpath(path.c_str(), buffer) ? std::string(buffer) : path;
+}
+
 std::string executableDir() {
   char buffer[PATH_MAX];
   ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -29,10 +39,15 @@ std::string findDataDir() {
   std::string dir = executableDir();
   if (dir.empty()) return {};
   for (const std::string& candidate : {dir + "/data", dir + "/../share/lyraform"})
-    if (isDirectory(candidate)) {
-      char resolved[PATH_MAX];
-      return ::realpath(candidate.c_str(), resolved) ? std::string(resolved) : candidate;
-    }
+    if (isDirectory(candidate)) return resolved(candidate);
+  return {};
+}
+
+std::string findModulePath(const std::string& fileName) {
+  std::string dir = executableDir();
+  if (dir.empty()) return {};
+  for (const std::string& candidate : {dir + "/lib/lyraform/" + fileName, dir + "/../lib/lyraform/" + fileName})
+    if (isFile(candidate)) return resolved(candidate);
   return {};
 }
 

@@ -8,4 +8,8 @@ namespace lyra {
 // ../share/lyraform when installed. Empty when neither exists.
 std::string findDataDir();
 
+// The full path of the program's module FILENAME: lib/lyraform/FILENAME beside the
+// executable (the build tree), else ../lib/lyraform/FILENAME (installed). Empty if neither exists.
+std::string findModulePath(const std::string& fileName);
+
 }  // namespace lyra

@@ -1,8 +1,9 @@
 #include "platform/printer/PaperSize.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "console/AsciiCase.h"
 
@@ -38,9 +39,17 @@ std::string environment(const char* name) {
   return value ? value : "";
 }
 
+// Read with plain system calls: a file stream would set up the C++ locale
+// machinery at every start for a file of one word.
 std::string fileText(const char* path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < 4096;)
+    text.append(buffer, static_cast<std::size_t>(got));
+  ::close(fd);
+  return text;
 }
 
 }  // namespace

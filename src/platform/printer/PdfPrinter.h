@@ -4,7 +4,7 @@
 
 #include "platform/printer/JobInterpreter.h"
 #include "platform/printer/PaperSize.h"
-#include "platform/printer/PdfRenderer.h"
+#include "platform/printer/PdfModule.h"
 #include "state/Printer.h"
 
 namespace lyra {
@@ -14,9 +14,13 @@ namespace lyra {
 // and the PDF handed to `sink` (a spooler queue, a file) as one job. The
 // sink's job is opened with this one, so a missing destination fails
 // before anything is sent; a job stopped half way hands over nothing.
+// The drawing is done by the PDF module at `modulePath`, in a process of
+// its own for each job (see PdfDrawing.h): without a module, no job opens
+// (kind 68); one that will not load fails the job with kind 68.
 class PdfPrinter : public Printer {
  public:
-  PdfPrinter(std::unique_ptr<Printer> sink, PaperSize paper, JobEncoding encoding = JobEncoding::Cp437);
+  PdfPrinter(std::unique_ptr<Printer> sink, PaperSize paper, JobEncoding encoding = JobEncoding::Cp437,
+             std::string modulePath = findPdfModule());
 
   void beginJob(const std::string& title) override;
   void send(std::string_view bytes) override;
@@ -32,7 +36,11 @@ class PdfPrinter : public Printer {
   std::string title_;  // UTF-8
   std::string job_;
   bool open_ = false;
-  std::unique_ptr<PdfFonts> fonts_;  // found at the first job, kept for the next
+  std::string modulePath_;
+
+  static std::string findPdfModule();
+  void requireModule() const;
+  std::string drawn(const PrintedPages& pages) const;
 };
 
 }  // namespace lyra

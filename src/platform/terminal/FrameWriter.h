@@ -9,6 +9,9 @@
 // cursor there with that cell's colours.
 
 #include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,42 +48,76 @@ class FrameWriter {
     int row, col;
     std::uint8_t attr;
   };
-  // What the terminal shows as far as the writer knows it.
-  struct Shown {
-    ScreenCells cells{};
-    std::array<bool, kScreenRows> rowKnown{};  // false: draw every cell of the row
-    std::optional<std::uint8_t> attr;          // the colours in force on the terminal
-    int row = 0;                               // the terminal's cursor; 0 when not known
+  // How the cursor gets from one cell to another.
+  enum class MoveKind : std::uint8_t { None, Absolute, Relative, Rewrite, CarriageReturn };
+  struct Move {
+    MoveKind kind = MoveKind::None;
+    std::size_t bytes = 0;
+  };
+  // The way to a stretch's first cell: a move from where the cursor stands,
+  // or a restore of the saved cursor and a move from there; then the
+  // colours.
+  struct Reach {
+    bool restores = false;
+    Move move;
+    std::size_t directMoveBytes = 0;
+    std::size_t bytes = 0;
+  };
+  // A candidate frame's view of the terminal: where its cursor and colours
+  // stand, and what its cells show, as the rows of the frame last sent
+  // (moved by a scroll, or not known) with the cells written since on top.
+  // Small, so that candidate frames can be tried side by side.
+  struct Pen {
+    std::optional<std::uint8_t> attr;  // the colours in force on the terminal
+    int row = 0;                       // the terminal's cursor; 0 when not known
     int col = 0;
-    std::optional<Saved> saved;                // none until this writer saved one
-    bool maySave = false;                      // this frame may still save the cursor
+    std::optional<Saved> saved;  // none until this writer saved one
+    bool maySave = false;        // this frame may still save the cursor
+    std::array<std::int8_t, kScreenRows> rowFrom{};  // the sent row shown at each row; 0: not known
+    std::bitset<kScreenRows * kScreenCols> written;  // cells written in this frame
   };
   // A run of changed cells on one row, columns first..last.
   struct Stretch {
     int row, first, last;
   };
 
-  std::string renderChanges(Shown& shown, const ScreenCells& cells, bool cheapestOrder) const;
-  std::string renderStretches(Shown& shown, const ScreenCells& cells, std::vector<Stretch> stretches,
-                              bool cheapestOrder) const;
-  std::string scrollRows(Shown& shown, const ScreenCells& cells) const;
-  void writeStretch(std::string& out, Shown& shown, const ScreenCells& cells, const Stretch& stretch) const;
-  std::vector<Stretch> changedStretches(const Shown& shown, const ScreenCells& cells) const;
-  void moveTo(std::string& out, const Shown& shown, int row, int col, const ScreenCells& cells) const;
-  void moveFrom(std::string& out, const Shown& shown, int fromRow, int fromCol, std::optional<std::uint8_t> attr,
-                int row, int col, const ScreenCells& cells) const;
-  std::string reach(const Shown& shown, int row, int col, std::uint8_t attr, const ScreenCells& cells,
-                    bool& restores, std::size_t& moveBytes) const;
-  void setAttribute(std::string& out, Shown& shown, std::uint8_t attr) const;
+  bool rowKnown(const Pen& pen, int row) const;
+  bool shows(const Pen& pen, const ScreenCells& cells, int row, int col) const;
+  bool rowShown(const Pen& pen, const ScreenCells& cells, int row, int fromRow) const;
+  std::vector<Stretch> changedStretches(const Pen& pen, const ScreenCells& cells) const;
+
+  std::size_t attributeChangeBytes(std::optional<std::uint8_t> inForce, std::uint8_t attr) const;
   void setAttribute(std::string& out, std::optional<std::uint8_t>& inForce, std::uint8_t attr) const;
+  Move cheapestMove(const Pen& pen, int fromRow, int fromCol, std::optional<std::uint8_t> attr, int row, int col,
+                    const ScreenCells& cells) const;
+  void writeMove(std::string& out, const Move& move, int fromRow, int fromCol, int row, int col,
+                 const ScreenCells& cells) const;
+  void moveTo(std::string& out, const Pen& pen, int row, int col, const ScreenCells& cells) const;
+  Reach reach(const Pen& pen, int row, int col, std::uint8_t attr, const ScreenCells& cells) const;
+  void writeReach(std::string& out, const Pen& pen, const Reach& way, int row, int col, std::uint8_t attr,
+                  const ScreenCells& cells) const;
+
+  void writeStretch(std::string& out, Pen& pen, const ScreenCells& cells, const Stretch& stretch) const;
+  // Frames of more stretches than this are written in reading order.
+  static constexpr std::size_t kMaxOrderedStretches = 12;
+  // The stretches' bytes; in reading order they stop once past `limit`.
+  std::string renderStretches(Pen& pen, const ScreenCells& cells, std::vector<Stretch> stretches,
+                              bool cheapestOrder, std::size_t limit = SIZE_MAX) const;
+  template <typename PlaceCursor>
+  std::string bestFrame(const Pen& start, Pen& sent, const ScreenCells& cells, const std::vector<Stretch>& stretches,
+                        PlaceCursor placeCursor) const;
+  std::string scrollRows(Pen& pen, const ScreenCells& cells) const;
   void setCursorLook(std::string& out, const CursorState& cursor);
 
-  std::string absoluteMove(int row, int col) const;
+  // A move to a cell of the frame, wherever the frame stands in the window.
+  std::size_t absoluteMoveBytes(int row, int col) const;
+  void appendAbsoluteMove(std::string& out, int row, int col) const;
 
   bool linuxConsole_;
   FramePlacement placement_;
   bool valid_ = false;
-  Shown shown_;
+  ScreenCells sent_{};  // what the terminal shows, as far as the writer knows it
+  Pen pen_;             // where the last frame left the terminal's cursor and colours
   std::optional<bool> visible_;
   std::optional<bool> block_;
 };

@@ -106,6 +106,7 @@ void TerminalConsole::startScreen() {
   session_.write(modes);
   signals_.setEmergencyRestore(session_.fd(), session_.savedModes(), endSequence());
   frame_.invalidate();
+  sizeKnown_ = false;  // the window may have changed while the program was stopped
   screenOn_ = true;
 }
 
@@ -169,11 +170,19 @@ void TerminalConsole::present() {
   if (!out.empty()) session_.write(out);
 }
 
+TerminalSize TerminalConsole::terminalSize() {
+  if (!sizeKnown_) {
+    size_ = session_.size();
+    sizeKnown_ = true;
+  }
+  return size_;
+}
+
 // A window smaller than 80x25 is asked once to grow to it; one of 24 rows
 // that stays so shows all rows but one, and a smaller one is asked to grow
 // until it does.
 TerminalSize TerminalConsole::ensureBigEnough() {
-  TerminalSize size = session_.size();
+  TerminalSize size = terminalSize();
   if (size.fits(kScreenRows, kScreenCols)) {
     resizeAsked_ = false;
     return size;
@@ -182,14 +191,14 @@ TerminalSize TerminalConsole::ensureBigEnough() {
     resizeAsked_ = true;
     session_.write(kAskSize);
     waitForSignal(kResizeAnswerMs);
-    size = session_.size();
+    size = terminalSize();
   }
   bool toldTooSmall = false;
   while (!size.fits(kFewestShownRows, kScreenCols) && !session_.gone()) {
     showTooSmall(size);
     toldTooSmall = true;
     waitWhileTooSmall();
-    size = session_.size();
+    size = terminalSize();
   }
   if (toldTooSmall) frame_.invalidate();
   return size;
@@ -249,6 +258,7 @@ bool TerminalConsole::waitForSignal(int timeoutMs) {
   }
   if (taken.resized) {
     waitForResizeToSettle();
+    sizeKnown_ = false;
     frame_.invalidate();
   }
   return taken.any();
@@ -274,6 +284,7 @@ void TerminalConsole::offerClipboard(std::string_view utf8) {
 void TerminalConsole::readInput() {
   std::string bytes;
   const bool stillThere = session_.readAvailable(bytes);
+  inputFresh_ = true;
   if (!bytes.empty()) decoder_.feed(bytes);
   collectEvents();
   if (!stillThere) endRun(SIGHUP);
@@ -314,7 +325,8 @@ bool TerminalConsole::keyQueued() const {
 }
 
 std::optional<RawKey> TerminalConsole::takeKey() {
-  readInput();
+  if (inputFresh_) collectEvents();  // a lone Esc whose wait is over
+  else readInput();
   while (!events_.empty()) {
     TerminalEvent event = std::move(events_.front());
     events_.pop_front();
@@ -341,12 +353,16 @@ std::optional<RawKey> TerminalConsole::takeKey() {
     }
   }
   alt_.nothingTaken();
+  inputFresh_ = false;
   return std::nullopt;
 }
 
 bool TerminalConsole::keyPending() {
-  readInput();
-  return keyQueued();
+  if (inputFresh_) collectEvents();
+  else readInput();
+  const bool queued = keyQueued();
+  if (!queued) inputFresh_ = false;
+  return queued;
 }
 
 bool TerminalConsole::altHeld() { return alt_.held(); }
@@ -370,11 +386,13 @@ void TerminalConsole::waitForInput(int timeoutMs) {
     pollfd fds[2] = {{session_.fd(), POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, waitMs);
     if (ready > 0 && fds[1].revents) {
-      handleSignals();
+      handleSignals(true);
       continue;
     }
     const std::size_t eventsBefore = events_.size();
-    readInput();  // also takes a lone Esc as a key once its wait is over
+    // Also takes a lone Esc as a key once its wait is over.
+    if (ready > 0 && fds[0].revents) readInput();
+    else collectEvents();
     if (events_.size() != eventsBefore) return;
     // A refused character rings now, not with the next frame.
     if (bellPending_) present();
@@ -396,13 +414,17 @@ void TerminalConsole::sleepFor(int ms) {
 // ---------------------------------------------------------------------------
 // Signals
 
-void TerminalConsole::handleSignals() {
+void TerminalConsole::handleSignals(bool pipeReadable) {
+  if (!pipeReadable && !signals_.noted()) return;
   TakenSignals taken = signals_.take();
   if (!taken.any()) return;
   if (taken.endSignal) endRun(taken.endSignal);
   if (taken.stopAsked) suspend();
   if (taken.continued) startScreen();
-  if (taken.resized) waitForResizeToSettle();
+  if (taken.resized) {
+    waitForResizeToSettle();
+    sizeKnown_ = false;
+  }
   // A resize, or a screen given back after a stop: draw it all again.
   frame_.invalidate();
   present();

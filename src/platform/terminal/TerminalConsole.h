@@ -61,7 +61,10 @@ class TerminalConsole : public ConsoleDevice {
   bool keyQueued() const;
   int escapeWaitLeft();
 
-  void handleSignals();
+  // Acts on the signals that came; the pipe is read only when one was
+  // noted or the wait found it readable.
+  void handleSignals(bool pipeReadable = false);
+  TerminalSize terminalSize();
   void waitForResizeToSettle();
   void suspend();
   [[noreturn]] void endRun(int signal);
@@ -78,6 +81,14 @@ class TerminalConsole : public ConsoleDevice {
   bool bellPending_ = false;
   bool screenOn_ = false;
   bool resizeAsked_ = false;
+  // The window's size as last asked; asked again only after a resize or a
+  // stop, not for every frame.
+  TerminalSize size_;
+  bool sizeKnown_ = false;
+  // The terminal was read since the program last found no key waiting:
+  // what it had is decoded, so taking or looking for a key needs no read
+  // until the queue runs dry.
+  bool inputFresh_ = false;
   ScreenPosition position_;
   // Until the first key, a window of 24 rows is told that one row is out of sight.
   bool startNoticeDue_ = true;

@@ -64,6 +64,9 @@ bool TerminalSession::readAvailable(std::string& into) {
     const ssize_t got = ::read(fd_, buffer, sizeof buffer);
     if (got > 0) {
       into.append(buffer, static_cast<std::size_t>(got));
+      // A read that did not fill the buffer took all there was: asking
+      // again would only be told so.
+      if (static_cast<std::size_t>(got) < sizeof buffer) return true;
       continue;
     }
     if (got < 0 && errno == EINTR) continue;

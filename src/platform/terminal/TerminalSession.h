@@ -36,8 +36,8 @@ class TerminalSession {
   // Writes everything unless the terminal is gone. Once it is gone (or
   // markGone was called) nothing more is written and nothing waits.
   void write(std::string_view bytes);
-  // Reads what is there without waiting; returns false when the terminal
-  // has gone away.
+  // Reads what is there without waiting, in one read unless it fills the
+  // buffer; returns false when the terminal has gone away.
   bool readAvailable(std::string& into);
   void markGone() { gone_ = true; }
   // From now on a write waits only briefly for a terminal that takes no

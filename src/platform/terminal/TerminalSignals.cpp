@@ -135,6 +135,11 @@ TerminalSignals::~TerminalSignals() {
   ::close(writeFd_);
 }
 
+bool TerminalSignals::noted() const {
+  return handlerState.endSignal != 0 || handlerState.resized != 0 || handlerState.stopAsked != 0 ||
+         handlerState.continued != 0;
+}
+
 TakenSignals TerminalSignals::take() {
   char drain[64];
   while (::read(readFd_, drain, sizeof drain) > 0) {

@@ -28,6 +28,9 @@ class TerminalSignals {
 
   // Readable when a signal came since the last take().
   int wakeFd() const { return readFd_; }
+  // Whether a signal came since the last take(), asked without a system
+  // call: the input wait reads the pipe only when one did.
+  bool noted() const;
   TakenSignals take();
 
   // What a fatal signal writes to the terminal and which modes it puts

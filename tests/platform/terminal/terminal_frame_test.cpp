@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "console/Cp437.h"
 #include "platform/terminal/FrameWriter.h"
@@ -226,6 +231,191 @@ TEST(FrameWriter, RowsMovedByOneAreScrolledNotRedrawn) {
   console.render(cells, underlineAt(19, 16));
   EXPECT_NE(console.render(up, underlineAt(19, 16)).find("\x1b[5;19r\x1b[19H\n\x1b[r"), std::string::npos);
   EXPECT_NE(console.render(cells, underlineAt(19, 16)).find("\x1b[5;19r\x1b[5H\x1bM"), std::string::npos);
+}
+
+// A terminal as far as the frame writer drives it: cursor moves, colours
+// (SGR), the saved cursor, scrolling regions, clearing, UTF-8 glyphs.
+// Cells whose colours the terminal chose (cleared, scrolled in) hold none.
+class ModelTerminal {
+ public:
+  explicit ModelTerminal(bool linuxConsole) : linux_(linuxConsole) { clear(); }
+
+  void feed(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) i = step(bytes, i);
+  }
+  const std::string& glyph(int row, int col) const { return glyphs_[at(row, col)]; }
+  std::optional<std::uint8_t> attr(int row, int col) const { return attrs_[at(row, col)]; }
+  int row() const { return row_; }
+  int col() const { return col_; }
+
+ private:
+  struct Pen {
+    int fg = -1, bg = -1;  // terminal colour numbers; -1: the terminal's own
+    bool bright = false, blink = false;
+  };
+  static constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+  std::optional<std::uint8_t> penAttr() const {
+    if (pen_.fg < 0 || pen_.bg < 0) return std::nullopt;
+    return static_cast<std::uint8_t>(kPcColour[pen_.fg] | (pen_.bright ? 0x08 : 0) | (kPcColour[pen_.bg] << 4) |
+                                     (pen_.blink ? 0x80 : 0));
+  }
+  void blankRow(int row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      glyphs_[at(row, col)] = " ";
+      attrs_[at(row, col)].reset();
+    }
+  }
+  void clear() {
+    for (int row = 1; row <= kScreenRows; ++row) blankRow(row);
+  }
+  void copyRow(int to, int from) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      glyphs_[at(to, col)] = glyphs_[at(from, col)];
+      attrs_[at(to, col)] = attrs_[at(from, col)];
+    }
+  }
+  void scrollUp() {
+    for (int row = top_; row < bottom_; ++row) copyRow(row, row + 1);
+    blankRow(bottom_);
+  }
+  void scrollDown() {
+    for (int row = bottom_; row > top_; --row) copyRow(row, row - 1);
+    blankRow(top_);
+  }
+  void sgr(const std::vector<int>& params) {
+    for (int p : params) {
+      if (p == 0) pen_ = Pen{};
+      else if (p >= 30 && p <= 37) pen_.fg = p - 30, pen_.bright = linux_ ? pen_.bright : false;
+      else if (p >= 90 && p <= 97) pen_.fg = p - 90, pen_.bright = true;
+      else if (p >= 40 && p <= 47) pen_.bg = p - 40;
+      else if (p == 1) pen_.bright = true;
+      else if (p == 22) pen_.bright = false;
+      else if (p == 5) pen_.blink = true;
+      else if (p == 25) pen_.blink = false;
+      else ADD_FAILURE() << "SGR " << p;
+    }
+  }
+  std::size_t csi(const std::string& bytes, std::size_t i) {
+    std::string body;
+    while (i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E)) body += bytes[i++];
+    const char final = bytes[i++];
+    if (!body.empty() && (body[0] == '?' || body.back() == ' ')) return i;  // modes, cursor shape
+    std::vector<int> params;
+    for (std::size_t start = 0; start <= body.size();) {
+      const std::size_t end = std::min(body.find(';', start), body.size());
+      params.push_back(end > start ? std::stoi(body.substr(start, end - start)) : -1);
+      start = end + 1;
+    }
+    auto param = [&](std::size_t k, int fallback) {
+      return k < params.size() && params[k] >= 0 ? params[k] : fallback;
+    };
+    switch (final) {
+      case 'H': row_ = param(0, 1), col_ = param(1, 1); break;
+      case 'A': row_ = std::max(1, row_ - param(0, 1)); break;
+      case 'B': row_ = std::min(kScreenRows, row_ + param(0, 1)); break;
+      case 'C': col_ = std::min(kScreenCols, col_ + param(0, 1)); break;
+      case 'D': col_ = std::max(1, col_ - param(0, 1)); break;
+      case 'J': clear(); break;
+      case 'm':
+        for (int& p : params) p = p < 0 ? 0 : p;
+        sgr(params);
+        break;
+      case 'r':
+        top_ = param(0, 1), bottom_ = param(1, kScreenRows);
+        row_ = col_ = 1;
+        break;
+      case 'S': scrollUp(); break;
+      case 'T': scrollDown(); break;
+      default: ADD_FAILURE() << "CSI " << body << final;
+    }
+    return i;
+  }
+  std::size_t step(const std::string& bytes, std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c == 0x1b) {
+      const char next = bytes[i + 1];
+      if (next == '[') return csi(bytes, i + 2);
+      if (next == '7') saved_ = {row_, col_, pen_};
+      else if (next == '8') row_ = saved_.row, col_ = saved_.col, pen_ = saved_.pen;
+      else if (next == 'M') row_ == top_ ? scrollDown() : void(row_ = std::max(1, row_ - 1));
+      else ADD_FAILURE() << "ESC " << next;
+      return i + 2;
+    }
+    if (c == '\n') {
+      row_ == bottom_ ? scrollUp() : void(row_ = std::min(kScreenRows, row_ + 1));
+      return i + 1;
+    }
+    if (c == '\r') return col_ = 1, i + 1;
+    if (c == '\b') return col_ = std::max(1, col_ - 1), i + 1;
+    EXPECT_GE(c, 0x20) << "control byte " << int(c);
+    const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    glyphs_[at(row_, col_)] = bytes.substr(i, length);
+    attrs_[at(row_, col_)] = penAttr();
+    col_ = std::min(kScreenCols, col_ + 1);  // no wrapping: the last column is written over
+    return i + length;
+  }
+
+  bool linux_;
+  std::array<std::string, kScreenRows * kScreenCols> glyphs_;
+  std::array<std::optional<std::uint8_t>, kScreenRows * kScreenCols> attrs_;
+  int row_ = 1, col_ = 1, top_ = 1, bottom_ = kScreenRows;
+  Pen pen_;
+  struct {
+    int row = 1, col = 1;
+    Pen pen;
+  } saved_;
+};
+
+// Whatever the frames, a terminal fed them shows every cell in its colours
+// and the cursor where it belongs: typing-like changes, whole rows, rows
+// moved up and down by one, and fresh starts, on both kinds of terminal.
+TEST(FrameWriter, ATerminalFedTheFramesShowsTheCells) {
+  const char32_t characters[] = {U' ', U'a', U'b', U'\u00e9', U'\u2550', U'\x01', U'\x7f', U'\u3041', U'x'};
+  const std::uint8_t attrs[] = {0x07, 0x1F, 0x9A, 0x70, 0x0F, 0x17};
+  std::mt19937 random(29);
+  auto any = [&](auto& table) { return table[random() % std::size(table)]; };
+  auto anyCell = [&] { return Cell{any(characters), any(attrs)}; };
+  for (const bool linuxConsole : {false, true}) {
+    for (int run = 0; run < 40; ++run) {
+      FrameWriter writer(linuxConsole);
+      ModelTerminal terminal(linuxConsole);
+      ScreenCells cells;
+      for (Cell& cell : cells) cell = Cell{U' ', attrs[random() % 2]};
+      for (int frame = 0; frame < 40; ++frame) {
+        const unsigned change = random() % 10;
+        if (change < 4) {
+          for (unsigned k = 1 + random() % 3; k > 0; --k) cells[random() % cells.size()] = anyCell();
+        } else if (change < 5) {
+          const int row = 1 + static_cast<int>(random() % kScreenRows);
+          for (int col = 1; col <= kScreenCols; ++col) cells[at(row, col)] = anyCell();
+        } else if (change < 7) {
+          const int top = 1 + static_cast<int>(random() % 20), bottom = std::min(kScreenRows, top + 2 + static_cast<int>(random() % 8));
+          const bool up = random() % 2 == 0;
+          if (up) for (int row = top; row < bottom; ++row) for (int col = 1; col <= kScreenCols; ++col) cells[at(row, col)] = cells[at(row + 1, col)];
+          else for (int row = bottom; row > top; --row) for (int col = 1; col <= kScreenCols; ++col) cells[at(row, col)] = cells[at(row - 1, col)];
+          for (int col = 1; col <= kScreenCols; ++col) cells[at(up ? bottom : top, col)] = anyCell();
+        } else if (change < 8 && random() % 4 == 0) {
+          writer.invalidate();
+        }
+        const CursorState cursor{1 + static_cast<int>(random() % kScreenRows), 1 + static_cast<int>(random() % kScreenCols),
+                                 random() % 4 != 0, random() % 2 ? 0 : 13, 13};
+        terminal.feed(writer.render(cells, cursor));
+        for (int row = 1; row <= kScreenRows; ++row)
+          for (int col = 1; col <= kScreenCols; ++col) {
+            std::string glyph;
+            appendGlyph(glyph, cells[at(row, col)].character);
+            ASSERT_EQ(terminal.glyph(row, col), glyph) << row << "," << col << " frame " << frame << " run " << run;
+            ASSERT_EQ(terminal.attr(row, col), std::optional<std::uint8_t>(static_cast<std::uint8_t>(cells[at(row, col)].attr)))
+                << row << "," << col << " frame " << frame << " run " << run;
+          }
+        if (cursor.visible) {
+          ASSERT_EQ(terminal.row(), cursor.row) << "frame " << frame << " run " << run;
+          ASSERT_EQ(terminal.col(), cursor.col) << "frame " << frame << " run " << run;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

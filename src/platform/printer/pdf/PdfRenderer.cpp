@@ -1,4 +1,4 @@
-#include "platform/printer/PdfRenderer.h"
+#include "platform/printer/pdf/PdfRenderer.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/printer/JobInterpreter.h"
+#include "platform/printer/JobInterpreter.h"  // kPrintedColumns
 #include "state/ErrorKind.h"
 
 namespace lyra {
@@ -148,11 +148,6 @@ void drawPage(cairo_t* context, const PdfFonts::Faces& faces, const Grid& grid, 
 }
 
 }  // namespace
-
-int pdfLinesPerPage(const PaperSize& paper) {
-  return static_cast<int>(
-      std::floor((paper.heightPoints - kPdfTopMarginPoints - kPdfBottomMarginPoints) / kPdfLinePoints));
-}
 
 std::string renderPdf(const PrintedPages& pages, const PaperSize& paper, const std::string& title,
                       const PdfFonts& fonts) {

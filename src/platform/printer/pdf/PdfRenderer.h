@@ -1,5 +1,5 @@
 #pragma once
-// Printed pages drawn as a PDF: a monospaced font (DejaVu Sans Mono, found
+// Inside the PDF module: printed pages drawn as a PDF: a monospaced font (DejaVu Sans Mono, found
 // through fontconfig, its bold and oblique faces for the styles) embedded
 // as subsets, 6 lines to the inch, the 80 columns centred across the
 // paper with a margin of more than 12 mm on either side of A4 and Letter.
@@ -9,16 +9,9 @@
 
 #include "platform/printer/PageModel.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PdfLayout.h"
 
 namespace lyra {
-
-constexpr double kPdfFontPoints = 10.5;
-constexpr double kPdfLinePoints = 12;        // 6 lines per inch
-constexpr double kPdfTopMarginPoints = 36;   // 1/2 inch
-constexpr double kPdfBottomMarginPoints = 18;
-
-// Lines a sheet of that paper holds between its margins.
-int pdfLinesPerPage(const PaperSize& paper);
 
 // The four faces of the font, looked up once with a fontconfig
 // configuration of their own, which goes with them. No font to print with:
