@@ -12,6 +12,7 @@
 
 #include "app/ProgramRun.h"
 #include "app/SettingsFileLoader.h"
+#include "console/ControlEscapes.h"
 #include "core/CommandLine.h"
 #include "files/PoemFile.h"
 #include "platform/files/PosixFileSystem.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     console = std::make_unique<lyra::TerminalConsole>(startSettings.screenInCorner ? lyra::ScreenPosition::TopLeft
                                                                                   : lyra::ScreenPosition::Centred);
   } catch (const std::runtime_error& error) {
-    std::fprintf(stderr, "lyraform: %s\n", error.what());
+    std::fprintf(stderr, "lyraform: %s\n", lyra::escapeControls(error.what()).c_str());
     return 1;
   }
   // Past a file-size limit a write then fails (the disk-full screen) instead of killing the program.
@@ -88,12 +89,22 @@ int main(int argc, char** argv) {
                                                                      std::getenv("LANG"))
                                    : startSettings.values.language;
   program.wordBooks.places.writerDir = lyra::writerDataDir(std::getenv("XDG_DATA_HOME"), home);
-  // A hang-up or a termination keeps the poem before the run ends.
-  console->setEndHandler([&program](int signal) {
-    lyra::saveWorkFileOnHangup(
+  // A hang-up or a termination keeps the poem before the run ends; where it
+  // could not, that is said once the terminal is back.
+  std::string unsaved;
+  console->setEndHandler([&program, &unsaved](int signal) {
+    std::vector<std::string> refusals;
+    const std::string written = lyra::saveWorkFileOnHangup(
         program.poem, program.files, [&program](const std::string& name) { lyra::writePoemFile(program, name); },
-        lyra::hangupFallbackDirs());
+        lyra::hangupFallbackDirs(), &refusals);
+    if (written.empty() && !refusals.empty()) {
+      unsaved = lyra::unsavedOnSignalMessage(signal, refusals);
+      throw lyra::ProgramStop{lyra::kUnsavedOnSignalStatus};
+    }
     throw lyra::ProgramStop{128 + signal};
   });
-  return lyra::runProgram(program);
+  const int status = lyra::runProgram(program);
+  console.reset();  // the terminal as it was, before anything more is said
+  if (!unsaved.empty()) std::fprintf(stderr, "%s\n", unsaved.c_str());
+  return status;
 }

@@ -16,29 +16,36 @@ namespace lyra {
 
 namespace {
 
+// What ended a stretch of the program: the kind its screen is shown for,
+// and the data file it concerns, if any.
+struct Failure {
+  int kind;
+  std::string dataFile;
+};
+
 // Runs one stretch of the program and turns whatever failure ends it into
 // the error kind its screen is shown for. This is the one place failures are
 // caught; the end of the program (ProgramStop) passes through.
 template <typename Body>
-std::optional<int> runGuarded(Body&& body) {
+std::optional<Failure> runGuarded(Body&& body) {
   try {
     body();
   } catch (const ProgramStop&) {
     throw;
   } catch (const ProgramError& error) {
-    return kindNumber(error.kind());
+    return Failure{kindNumber(error.kind()), error.dataFile()};
   } catch (const std::bad_alloc&) {
-    return kindNumber(ErrorKind::OutOfMemory);
+    return Failure{kindNumber(ErrorKind::OutOfMemory), {}};
   } catch (const std::length_error&) {
-    return kindNumber(ErrorKind::OutOfMemory);
+    return Failure{kindNumber(ErrorKind::OutOfMemory), {}};
   } catch (const std::out_of_range&) {
-    return kindNumber(ErrorKind::SubscriptOutOfRange);
+    return Failure{kindNumber(ErrorKind::SubscriptOutOfRange), {}};
   } catch (const std::overflow_error&) {
-    return kindNumber(ErrorKind::Overflow);
+    return Failure{kindNumber(ErrorKind::Overflow), {}};
   } catch (const std::exception&) {
-    return kindNumber(ErrorKind::IllegalFunctionCall);
+    return Failure{kindNumber(ErrorKind::IllegalFunctionCall), {}};
   } catch (...) {
-    return kindNumber(ErrorKind::IllegalFunctionCall);
+    return Failure{kindNumber(ErrorKind::IllegalFunctionCall), {}};
   }
   return std::nullopt;
 }
@@ -78,10 +85,10 @@ namespace {
 
 // The restart loop: each pass shows the screen of the failure that ended
 // the last one, then enters the writing screen afresh.
-int restartLoop(Program& program, std::optional<int> failure) {
+int restartLoop(Program& program, std::optional<Failure> failure) {
   try {
     for (;;) {
-      if (failure) showErrorScreen(program, *failure);
+      if (failure) showErrorScreen(program, failure->kind, failure->dataFile);
       failure = runGuarded([&] { restartScreen(program); });
     }
   } catch (const ProgramStop& stop) {
@@ -97,7 +104,7 @@ int runProgram(Program& program) {
   // What saves cut short by a kill left in the poem folder goes first.
   program.files.removeStaleTempFiles();
   try {
-    std::optional<int> failure = runGuarded([&] {
+    std::optional<Failure> failure = runGuarded([&] {
       // The start-up screen already shows the writer's colours.
       program.settings.textColor = program.start.settings.textColor;
       program.settings.backColor = program.start.settings.backColor;

@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 
+#include "console/ControlEscapes.h"
 #include "core/Version.h"
 
 namespace lyra {
@@ -65,7 +66,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
       }
       if (matched) break;
     }
-    if (!matched) return UsageError{"unknown argument '" + std::string(argument) + "'"};
+    if (!matched) return UsageError{"unknown argument '" + escapeControls(argument) + "'"};
     if (!value || value->empty())
       return UsageError{std::string(matched->name) + " needs " + std::string(matched->valueName)};
     options.*matched->target = std::string(*value);

@@ -1,9 +1,12 @@
 #include "core/ErrorScreens.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/OptionPanel.h"
+#include "console/PathInSlot.h"
+#include "console/Unicode.h"
 #include "core/Program.h"
 #include "state/ErrorKind.h"
 
@@ -24,6 +27,11 @@ struct ErrorText {
 constexpr const char* kPrompt = "Press any key to continue";
 constexpr const char* kIndentedPrompt = " Press any key to continue";
 constexpr int kPromptRow = 23;
+// A failure that comes while the writer types (the automatic save) shows
+// its screen under fingers still typing: the keys of this first moment were
+// meant for the poem, so they are let go and the screen stays until a key
+// pressed once it could be seen.
+constexpr int kTypedBlindMs = 500;
 
 std::vector<std::string> fileNameRules(const std::string& firstLine) {
   return {firstLine,
@@ -77,12 +85,36 @@ const ErrorText* knownError(int kind) {
   return nullptr;
 }
 
-void showPlainScreen(Console& c, const ErrorText& text) {
+void dropKeysTypedBlind(Console& c) {
+  ConsoleDevice& device = c.device();
+  device.sleepFor(kTypedBlindMs);
+  while (device.keyPending()) device.takeKey();
+}
+
+// The rows that name a data file of the program the failure concerns,
+// from `row` on: the writer cannot mend it, only reinstall.
+void showDataFileRows(Program& program, int row, int kind, const std::string& dataFile) {
+  const char* label = "Data file: ";
+  if (kind == kindNumber(ErrorKind::FileNotFound)) label = "Missing data file: ";
+  if (kind == kindNumber(ErrorKind::DiskMediaError)) label = "Damaged data file: ";
+  const int pathWidth = kScreenCols - static_cast<int>(std::string_view(label).size());
+  Console& c = program.console;
+  c.printAt(row, 1, unicode::fromUtf8OrCp437(label) + pathInSlot(dataFile, program.files.homeDirectory(), pathWidth));
+  c.printAt(row + 1, 1, "Reinstall the program to restore it.");
+}
+
+void showPlainScreen(Program& program, const ErrorText& text, const std::string& dataFile) {
+  Console& c = program.console;
   c.clearScreen();
   c.printAt(1, 1, text.title);
+  // The file-not-found lines speak of poems; a data file has rows of its own.
+  const bool poemWording = dataFile.empty() || text.kind != ErrorKind::FileNotFound;
   int row = text.startRow;
-  for (const std::string& line : text.lines) c.printAt(row++, 1, line);
+  if (poemWording)
+    for (const std::string& line : text.lines) c.printAt(row++, 1, line);
+  if (!dataFile.empty()) showDataFileRows(program, poemWording ? row + 1 : row, kindNumber(text.kind), dataFile);
   c.printAt(kPromptRow, 1, text.prompt);
+  if (program.interruptedTyping) dropKeysTypedBlind(c);
   c.waitKey();
 }
 
@@ -100,7 +132,8 @@ void showPrinterFaultScreen(Program& program) {
 // The text claims the program stops, yet the writing screen comes straight
 // back; it stays up for a second (a key ends that early) so that it can be
 // read at all.
-void showUnanticipatedScreen(Console& c) {
+void showUnanticipatedScreen(Program& program, int kind, const std::string& dataFile) {
+  Console& c = program.console;
   c.clearScreen();
   c.printAt(1, 1, "***** ERROR *****  Unanticipated error, stops program");
   const std::vector<std::string> lines = {
@@ -113,21 +146,22 @@ void showUnanticipatedScreen(Console& c) {
       "saved with a file name, it may have been saved as WORKFILE."};
   int row = 10;
   for (const std::string& line : lines) c.printAt(row++, 1, line);
+  if (!dataFile.empty()) showDataFileRows(program, row + 1, kind, dataFile);
   c.pause(1);
 }
 
 }  // namespace
 
-void showErrorScreen(Program& program, int kind) {
+void showErrorScreen(Program& program, int kind, const std::string& dataFile) {
   if (kind == kindNumber(ErrorKind::DeviceFault)) {
     showPrinterFaultScreen(program);
     return;
   }
   if (const ErrorText* text = knownError(kind)) {
-    showPlainScreen(program.console, *text);
+    showPlainScreen(program, *text, dataFile);
     return;
   }
-  showUnanticipatedScreen(program.console);
+  showUnanticipatedScreen(program, kind, dataFile);
 }
 
 }  // namespace lyra

@@ -3,6 +3,7 @@
 // it to every screen. Nothing of the program lives in globals, so a test can
 // run a whole program on a virtual console.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "state/ErrorKind.h"
 #include "state/FileSystem.h"
 #include "state/History.h"
+#include "state/InterruptedTyping.h"
 #include "state/PoemBuffer.h"
 #include "state/Printer.h"
 #include "state/RhymeAids.h"
@@ -58,6 +60,9 @@ struct Program {
   RhymeAids aids;
   RhymeQuery rhymeQuery;
   int typedCount = 0;  // typed characters since the last automatic save
+  // Set while an automatic save writes: if it fails, the writing screen
+  // takes up from here after the error screen.
+  std::optional<InterruptedTyping> interruptedTyping;
   // Read the first time F6 or F7 needs it, never at start-up.
   metre::LazyPronunciations pronunciations;
   // The spelling dictionary and the thesaurus, opened at the first F8 or F9.

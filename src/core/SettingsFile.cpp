@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <optional>
 #include <utility>
 
 #include "console/AsciiCase.h"
+#include "console/ControlEscapes.h"
 #include "spell/Language.h"
 #include "state/PrintStyles.h"
 #include "state/SettingBounds.h"
@@ -18,12 +18,14 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 
 // A setting that takes a whole number within the bounds its screen keeps.
+// Where a screen stores a value the program cannot use (a negative margin
+// that stops every print job, a count that saves at every character, a
+// page of no lines), the file, written ahead of time, refuses it.
 struct NumberSetting {
   std::string_view name;
   int Settings::*field;
   int lowest;
   int highest;
-  std::optional<int> refused = std::nullopt;  // the one value inside the bounds that is no value
 };
 
 constexpr std::array<NumberSetting, 10> kNumberSettings{{
@@ -33,9 +35,10 @@ constexpr std::array<NumberSetting, 10> kNumberSettings{{
     {"tab-spaces", &Settings::tabSpaces, kFewestTabSpaces, kMostTabSpaces},
     // Its highest value follows the writing width (checked once the file is read).
     {"bell-warning", &Settings::bellWarning, kLowestSettingValue, kHighestSettingValue},
-    {"left-margin", &Settings::leftMargin, kLowestSettingValue, kHighestSettingValue},
-    {"autosave-count", &Settings::autoSaveCount, kLowestSettingValue, kMostAutoSaveCount},
-    {"page-length", &Settings::pageLength, kLowestSettingValue, kHighestSettingValue, kRefusedPageLength},
+    // Its highest value too follows the writing width.
+    {"left-margin", &Settings::leftMargin, 0, widestLeftMargin(kNarrowestWriting)},
+    {"autosave-count", &Settings::autoSaveCount, 1, kMostAutoSaveCount},
+    {"page-length", &Settings::pageLength, 1, kHighestSettingValue},
     {"screen-width", &Settings::screenWidth, kNarrowestWriting, kWidestWriting},
     {"max-lines", &Settings::maxLines, kFewestLines, kTooManyLines - 1},
 }};
@@ -132,11 +135,6 @@ class Reader {
       fail(line, name + ": " + std::string(value) + " is out of bounds (" + bounds + ")");
       return;
     }
-    if (setting.refused && number == *setting.refused) {
-      fail(line, name + ": " + std::string(value) + " is out of bounds (" + bounds + ", but not " +
-                     std::to_string(*setting.refused) + ")");
-      return;
-    }
     content_.values.settings.*setting.field = static_cast<int>(number);
     if (setting.name == "bell-warning") bellWarningLine_ = line;
     if (setting.name == "left-margin") leftMarginLine_ = line;
@@ -205,12 +203,17 @@ void SettingsFileContent::addError(std::string_view path, int line, std::string_
   if (line > 0) text += ":" + std::to_string(line);
   text += ": ";
   text += what;
+  // The path and the values quoted come from outside.
+  text = escapeControls(text);
   auto after = std::upper_bound(errors.begin(), errors.end(), line,
                                 [](int l, const SettingsFileMistake& m) { return l < m.line; });
   errors.insert(after, SettingsFileMistake{line, std::move(text)});
 }
 
 SettingsFileContent parseSettingsFile(std::string_view text, std::string_view path) {
+  // Some editors begin a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   Reader reader(path);
   int line = 0;
   while (!text.empty()) {

@@ -33,19 +33,25 @@ void saveWorkFile(Program& program) {
   redrawWritingBox(program);
 }
 
-}  // namespace
-
-void countTypedCharacter(Program& program) { countTypedCharacters(program, 1); }
-
-void countTypedCharacters(Program& program, int count) {
-  if (count <= 0) return;
+// `typed` is the key not yet placed, 0 when the characters are in the poem.
+void countAndSave(Program& program, int count, KeyCode typed) {
   // A paste of millions of characters must not run the count past its range.
   program.typedCount += std::min(count, 1 << 20);
   // Reached or passed: a count lowered in Options below the characters
   // already typed takes effect at once.
   if (program.typedCount < program.settings.autoSaveCount) return;
   CountReset reset(program.typedCount);
+  program.interruptedTyping = InterruptedTyping{program.editor, typed};
   saveWorkFile(program);
+  program.interruptedTyping.reset();
+}
+
+}  // namespace
+
+void countTypedCharacter(Program& program, KeyCode typed) { countAndSave(program, 1, typed); }
+
+void countTypedCharacters(Program& program, int count) {
+  if (count > 0) countAndSave(program, count, 0);
 }
 
 }  // namespace lyra

@@ -300,6 +300,18 @@ void combineWithPreviousCharacter(KeyContext& k, char32_t mark) {
   k.record(std::move(step), 1);
 }
 
+// The character in the line by the insert or strikeover rules, as one step
+// of the typing that undo takes back.
+void placeCharacter(KeyContext& k, char32_t typed) {
+  EditStep step = k.stepFromHere(1, EditStep::Kind::Typing);
+  step.endsRun = typed == U' ';
+  if (k.e.insertMode)
+    insertCharacter(k, typed);
+  else
+    strikeOverCharacter(k, typed);
+  k.record(std::move(step), 1);
+}
+
 void typeCharacter(KeyContext& k, KeyCode key) {
   Program& program = k.program;
   const char32_t typed = typedCharacterOf(key);
@@ -311,17 +323,11 @@ void typeCharacter(KeyContext& k, KeyCode key) {
     program.console.beep();
     return;
   }
-  countTypedCharacter(program);
+  countTypedCharacter(program, key);
   // An automatic save (the count back at 0) has covered the screen with its
   // notice; the next cycle must repaint all of it.
   const bool screenCovered = program.typedCount == 0;
-  EditStep step = k.stepFromHere(1, EditStep::Kind::Typing);
-  step.endsRun = typed == U' ';
-  if (k.e.insertMode)
-    insertCharacter(k, typed);
-  else
-    strikeOverCharacter(k, typed);
-  k.record(std::move(step), 1);
+  placeCharacter(k, typed);
   if (screenCovered) k.e.partialRedraw = false;
 }
 
@@ -463,6 +469,18 @@ void actOnKey(Program& program, KeyCode key) {
 }
 
 }  // namespace
+
+void resumeInterruptedTyping(Program& program) {
+  if (!program.interruptedTyping) return;
+  const InterruptedTyping interrupted = *program.interruptedTyping;
+  program.interruptedTyping.reset();
+  program.editor = interrupted.editor;
+  if (interrupted.key != 0) {
+    KeyContext k(program);
+    placeCharacter(k, typedCharacterOf(interrupted.key));
+  }
+  program.editor.partialRedraw = false;  // the error screen covered it all
+}
 
 void handleEditorKey(Program& program, KeyCode key) {
   EditorState& e = program.editor;

@@ -155,6 +155,8 @@ void runEditor(Program& program) {
   e.markAnchor = 0;
   e.foundLength = 0;
   e.noticeShown = false;
+  // A failed automatic save does not send the writer back to line 1.
+  resumeInterruptedTyping(program);
   for (;;) {
     paintIndicator(program);
     program.console.setColors(program.settings.textColor, program.settings.backColor);

@@ -7,6 +7,7 @@
 #include "files/AskYesNo.h"
 #include "files/PoemFile.h"
 #include "platform/files/FileNames.h"
+#include "state/PoemName.h"
 
 namespace lyra {
 
@@ -44,8 +45,33 @@ bool confirmOverwrite(Program& program) {
   return c.waitAnswerKey() == 'Y';
 }
 
+// Where the question about another poem stands: the box's free row below
+// the name rules.
+constexpr int kReplaceRow = 18;
+constexpr int kReplaceCol = 20;
+constexpr int kBoxInsideLastCol = 69;
+
+// A name whose file is not the poem's own may already belong to another
+// poem (NOTES.POM beside a poem opened as notes.txt, too); that poem is
+// replaced only when the writer says so. True to go on.
+bool mayReplaceOtherPoem(Program& program, const std::string& name) {
+  const std::string file = name + ".POM";
+  if (equalIgnoringCase(file, poemFileOf(program.settings))) return true;
+  const std::string existing = program.files.existingFileName(file);
+  if (existing.empty()) return true;
+  Console& c = program.console;
+  const Settings& s = program.settings;
+  c.setColors(s.textColor, s.backColor);
+  c.printAt(kReplaceRow, kReplaceCol, unicode::fromUtf8OrCp437(existing) + U" exists. Replace it? (Y/N)");
+  const bool replace = c.waitAnswerKey() == 'Y';
+  c.printAt(kReplaceRow, kReplaceCol, std::string(kBoxInsideLastCol - kReplaceCol + 1, ' '));
+  return replace;
+}
+
 // Enter keeps the name and so does a name over eight characters, silently.
-void askNewName(Program& program) {
+// False when the writer turned down replacing another poem: the name is
+// asked again.
+bool askNewName(Program& program) {
   Console& c = program.console;
   c.printAt(14, 20, "Press ENTER to accept this name or");
   c.printAt(15, 20, "Enter a new file name (up to 8 letters)");
@@ -55,8 +81,12 @@ void askNewName(Program& program) {
   c.setColors(7, 0);
   c.locate(kFieldRow, kPromptCol);
   const std::u32string typed = c.lineInputText("File Name = ", false);
+  if (typed.empty() || typed.size() > kLongestName) return true;
+  const std::string name = poemNameOf(typed);
+  if (!mayReplaceOtherPoem(program, name)) return false;
   // A typed name saves NAME.POM, also for a poem that had a file name of its own.
-  if (!typed.empty() && typed.size() <= kLongestName) namePoem(program.settings, poemNameOf(typed));
+  namePoem(program.settings, name);
+  return true;
 }
 
 }  // namespace
@@ -64,7 +94,8 @@ void askNewName(Program& program) {
 void savePoem(Program& program) {
   if (!askYesNo(program, "Save current poem? (Y/N)")) return;
   if (!confirmOverwrite(program)) return;
-  askNewName(program);
+  while (!askNewName(program)) {
+  }
   Console& c = program.console;
   const Settings& s = program.settings;
   c.clearScreen();

@@ -1,8 +1,9 @@
 #pragma once
 // The pronunciation data file as the scansion and F7 read it: looked up in
 // place, without decoding it first (see PronunciationFormat.h). A damaged
-// file raises kind 62 when a read would run past its end.
+// file raises kind 72, naming the file, when a read would run past its end.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +54,8 @@ struct RhymeMember {
 class PronunciationData {
  public:
   // Checks the header and the tables' places; `bytes` must outlive it.
-  explicit PronunciationData(std::string_view bytes);
+  // `path` is where they came from, for the error that damage raises.
+  explicit PronunciationData(std::string_view bytes, std::string path = {});
 
   // `word` in lower case ("heaven", "'tis"); nothing when it is not listed.
   std::optional<WordSounds> find(std::string_view word) const;
@@ -71,6 +73,10 @@ class PronunciationData {
   std::size_t findKey(std::string_view key) const;
 
  private:
+  [[noreturn]] void damaged(const char* what) const;
+  std::uint32_t u32At(std::size_t at) const;
+  unsigned u16At(std::size_t at) const;
+  unsigned u8At(std::size_t at) const;
   std::string_view entryName(std::size_t index) const;
   // Where the entry of `word` goes on after its name; nothing when absent.
   std::optional<std::size_t> entryOf(std::string_view word) const;
@@ -79,6 +85,7 @@ class PronunciationData {
   WordRhyme rhyme(unsigned number) const;
 
   std::string_view bytes_;
+  std::string path_;
   std::size_t wordCount_ = 0, patternCount_ = 0, rhymeCount_ = 0;
   std::size_t offsetsPos_ = 0, patternsPos_ = 0, rhymesPos_ = 0;
   std::size_t keyCount_ = 0, keysPos_ = 0, memberCount_ = 0, membersPos_ = 0;

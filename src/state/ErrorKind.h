@@ -35,16 +35,24 @@ enum class ErrorKind : int {
 inline int kindNumber(ErrorKind kind) { return static_cast<int>(kind); }
 
 // A failure with a known kind. `detail` is for developers reading a core
-// dump or a debugger; it is never shown or logged.
+// dump or a debugger; it is never shown on a screen or logged. (The one line
+// the program leaves on standard error when a signal ended it and the poem
+// could not be saved anywhere quotes it, to say why.)
+// `dataFile` is the path of the program's own data file (a rhyme list, the
+// pronunciation data) the failure concerns, empty for any other: the error
+// screen names it, for the writer to reinstall.
 class ProgramError : public std::runtime_error {
  public:
-  explicit ProgramError(ErrorKind kind, const std::string& detail = {})
+  explicit ProgramError(ErrorKind kind, const std::string& detail = {}, std::string dataFile = {})
       : std::runtime_error(detail.empty() ? "error " + std::to_string(kindNumber(kind)) : detail),
-        kind_(kind) {}
+        kind_(kind),
+        dataFile_(std::move(dataFile)) {}
   ErrorKind kind() const { return kind_; }
+  const std::string& dataFile() const { return dataFile_; }
 
  private:
   ErrorKind kind_;
+  std::string dataFile_;
 };
 
 // Ends the whole program run with an exit status. Thrown by Exit once the

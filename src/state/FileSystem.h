@@ -74,6 +74,10 @@ class FileSystem {
   // need not be a plain one (notes.txt, "my sonnet.txt"): from now on the
   // calls above take that one name too. It never holds a path separator.
   virtual void allowOwnFileName(const std::string& name) = 0;
+  // The name on disk of the file `name` in the current directory, found
+  // without regard to case; empty when there is none, when that entry is a
+  // folder, or when the name is no plain file name.
+  virtual std::string existingFileName(const std::string& name) = 0;
   // Removes from the current directory what saves of processes that have
   // gone left behind (see TempFiles.h). Never fails.
   virtual void removeStaleTempFiles() {}

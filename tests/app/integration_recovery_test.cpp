@@ -94,17 +94,65 @@ TEST(IntegrationRecovery, AfterTheErrorScreenThePoemIsBackOnLineOne) {
   }
 }
 
-TEST(IntegrationRecovery, AFailedAutoSaveKeepsThePoemAndTypingGoesOn) {
+// The one failure that comes while the writer types: the character that
+// set off the save is in the poem, the cursor and the window are where they
+// were, keys of the first half second do not dismiss the screen, and the
+// next save comes after the usual count.
+TEST(IntegrationRecovery, AFailedAutoSaveCostsNoKeystrokeAndMovesNothing) {
   ProgramHarness h;
   FailingWrites fullDisk([] { throw ProgramError(ErrorKind::DiskFull); });
   CapturePrinter printer;
   test::rebuildProgram(h, fullDisk, printer);
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 30; ++k) lines.push_back("line " + std::to_string(k));
+  h.setPoem(lines);
   h.settings().autoSaveCount = 3;
-  h.console.type("abc").wait(100).key(' ').wait(100).type("d");
+  for (int k = 0; k < 20; ++k) h.console.keyCode(kKeyDown);
+  h.console.keyCode(kKeyRight).keyCode(kKeyRight);
+  const int line = 21;
+  // c sets off the save that fails; x and y come in its first half second.
+  h.console.type("abc").wait(100).type("xy").wait(500).key(' ').wait(100).type("d");
+  // Two more characters reach the count again: that save works.
+  h.console.wait(100).type("ef");
   h.resume();
-  EXPECT_TRUE(writingScreenShown(h));
-  EXPECT_EQ(h.line(1).substr(0, 4), "dab ");  // c set off the failed save and was never placed
-  EXPECT_FALSE(h.poemDir.exists("WORKFILE.POM"));
+  EXPECT_TRUE(writingScreenShown(h)) << h.screen();
+  EXPECT_EQ(h.line(line).substr(0, 14), "liabcdefne 21 ");
+  EXPECT_EQ(h.editor().currentLine(), line);
+  EXPECT_EQ(h.editor().cursorCol, 9);
+  EXPECT_GT(h.editor().topOffset, 0);
+  const int row = h.program->window.boxTop + h.editor().windowRow;
+  EXPECT_EQ(h.console.text(row, h.program->window.textLeft, 13), "liabcdefne 21") << h.screen();
+  EXPECT_NE(h.poemDir.read("WORKFILE.POM").find("\r\nliabcdene 21"), std::string::npos);
+}
+
+// A paste is in the poem before it is counted: a save it sets off that
+// fails keeps the paste and the cursor after it, and undo takes back the
+// paste, and the character a failed save held back, as any other.
+TEST(IntegrationRecovery, AFailedAutoSaveAfterAPasteKeepsItsPlaceAndUndoStillWorks) {
+  ProgramHarness h;
+  FailingWrites fullDisk([] { throw ProgramError(ErrorKind::DiskFull); }, 2);
+  CapturePrinter printer;
+  test::rebuildProgram(h, fullDisk, printer);
+  h.setPoem({"one", "two", "three"});
+  h.settings().autoSaveCount = 4;
+  h.console.keyCode(kKeyDown).keyCode(kKeyEnd).paste(" pasted").wait(600).key(' ').wait(100);
+  h.console.type("abcd").wait(600).key(' ').wait(100).type("e");  // d sets off the second
+  h.resume();
+  EXPECT_TRUE(writingScreenShown(h)) << h.screen();
+  EXPECT_EQ(h.line(2).substr(0, 16), "two pastedabcde ");
+  EXPECT_EQ(h.editor().currentLine(), 2);
+  EXPECT_EQ(h.editor().cursorCol, 16);
+
+  ProgramHarness u;
+  FailingWrites fullDiskToo([] { throw ProgramError(ErrorKind::DiskFull); }, 2);
+  test::rebuildProgram(u, fullDiskToo, printer);
+  u.setPoem({"one", "two", "three"});
+  u.settings().autoSaveCount = 4;
+  u.console.keyCode(kKeyDown).keyCode(kKeyEnd).paste(" pasted").wait(600).key(' ').wait(100);
+  u.console.type("abcd").wait(600).key(' ').wait(100).type("e").keyCode(kKeyCtrlZ).keyCode(kKeyCtrlZ);
+  u.resume();
+  EXPECT_EQ(u.line(2).substr(0, 4), "two ") << u.screen();
+  EXPECT_EQ(u.line(2).find_first_not_of(' ', 3), std::string::npos) << u.line(2);
 }
 
 }  // namespace

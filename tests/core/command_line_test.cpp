@@ -104,6 +104,7 @@ TEST(CommandLine, MistakesAreUsageErrors) {
       {{"-x"}, "unknown argument '-x'"},
       {{""}, "an empty poem name"},
       {{"--printerx"}, "unknown argument '--printerx'"},
+      {{"--\x1b]0;title\x07\xc2\x9b"}, "unknown argument '--\\e]0;title\\a\\x9b'"},  // shown, never obeyed
       {{"--printer"}, "--printer needs a destination"},
       {{"--printer", ""}, "--printer needs a destination"},
       {{"--printer="}, "--printer needs a destination"},

@@ -70,6 +70,49 @@ TEST(ErrorScreens, PlainLayoutOfEveryKnownKind) {
   }
 }
 
+// A failure about one of the program's data files names the file below
+// the kind's lines (in place of the lines about poems, for a missing one),
+// shortened to the row, and asks for a reinstall.
+TEST(ErrorScreens, ADataFileIsNamedWithTheWayToMendIt) {
+  const std::string longPath = "/opt/" + std::string(70, 'x') + "/share/lyraform/AH.1";
+  const struct {
+    int kind;
+    std::string path;
+    int row;
+    std::string named;
+  } cases[] = {
+      {53, "/usr/share/lyraform/AH.1", 5, "Missing data file: /usr/share/lyraform/AH.1"},
+      {72, "/usr/share/lyraform/pronunciations.dat", 14,
+       "Damaged data file: /usr/share/lyraform/pronunciations.dat"},
+      {75, "/usr/share/lyraform/OO.2", 12, "Data file: /usr/share/lyraform/OO.2"},
+  };
+  for (const auto& k : cases) {
+    ProgramHarness h;
+    h.console.key(' ');
+    showErrorScreen(*h.program, k.kind, k.path);
+    const VirtualConsole& c = h.console;
+    EXPECT_EQ(c.utf8Text(k.row, 1, 80), k.named + std::string(80 - k.named.size(), ' ')) << k.kind << "\n" << h.screen();
+    EXPECT_EQ(c.text(k.row + 1, 1, 36), "Reinstall the program to restore it.") << k.kind;
+    EXPECT_EQ(h.screen().find("POEM"), std::string::npos) << k.kind;
+    EXPECT_EQ(c.text(23, 1, 25), "Press any key to continue") << k.kind;
+  }
+  // A path too long for the row gives up its middle and fills it exactly.
+  ProgramHarness longer;
+  longer.console.key(' ');
+  showErrorScreen(*longer.program, 53, longPath);
+  const std::string row = longer.console.utf8Text(5, 1, 80);
+  EXPECT_EQ(row.substr(0, 24), "Missing data file: /opt/") << row;
+  EXPECT_EQ(row.substr(row.size() - 20), "/share/lyraform/AH.1") << row;
+  EXPECT_NE(row.find("..."), std::string::npos) << row;
+
+  // A poem that is not found keeps the wording about poems, and no more.
+  ProgramHarness poem;
+  poem.console.key(' ');
+  showErrorScreen(*poem.program, 53);
+  EXPECT_EQ(poem.console.text(5, 1, 22), "The POEM File that you");
+  EXPECT_EQ(poem.screen().find("Reinstall"), std::string::npos);
+}
+
 TEST(ErrorScreens, MessageLinesFollowRowByRow) {
   ProgramHarness h;
   h.console.key(' ');

@@ -57,11 +57,11 @@ TEST(SettingsFile, NumbersWithinTheScreensBoundsAreStartValues) {
       {"set bell-warning 0", &Settings::bellWarning, 0},
       {"set bell-warning -5", &Settings::bellWarning, -5},
       {"set left-margin 30", &Settings::leftMargin, 30},   // 80 less width 50
-      {"set left-margin -3", &Settings::leftMargin, -3},
+      {"set left-margin 0", &Settings::leftMargin, 0},
       {"set autosave-count 12000", &Settings::autoSaveCount, 12000},
-      {"set autosave-count -10", &Settings::autoSaveCount, -10},
+      {"set autosave-count 1", &Settings::autoSaveCount, 1},
       {"set page-length 1", &Settings::pageLength, 1},
-      {"set page-length -5", &Settings::pageLength, -5},
+      {"set page-length 32767", &Settings::pageLength, 32767},
       {"set screen-width 2", &Settings::screenWidth, 2},
       {"set screen-width 74", &Settings::screenWidth, 74},
       {"set max-lines 30", &Settings::maxLines, 30},
@@ -96,7 +96,7 @@ TEST(SettingsFile, PrintStyleTakesTheStyleScreensAnswersInAnyCase) {
 
 TEST(SettingsFile, CommentsBlankLinesQuotesAndLineEndsAsWritersWriteThem) {
   const SettingsFileContent content = parseSettingsFile(
-      "# my settings\r\n"
+      "\xEF\xBB\xBF# my settings\r\n"  // a byte-order mark, as some editors write
       "\r\n"
       "   set screen-width 60\r\n"
       "\tset\ttab-spaces\t8  \n"
@@ -149,14 +149,22 @@ TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
       {"set tab-spaces 1", "tab-spaces: 1 is out of bounds (2 to 20)"},
       {"set text-color 16", "text-color: 16 is out of bounds (0 to 15)"},
       {"set back-color -1", "back-color: -1 is out of bounds (0 to 15)"},
+      {"set line-color 99", "line-color: 99 is out of bounds (0 to 15)"},
       {"set screen-width 75", "screen-width: 75 is out of bounds (2 to 74)"},
       {"set max-lines 29", "max-lines: 29 is out of bounds (30 to 999)"},
       {"set max-lines 1000", "max-lines: 1000 is out of bounds (30 to 999)"},
-      {"set autosave-count 12001", "autosave-count: 12001 is out of bounds (at most 12000)"},
-      {"set autosave-count -32769", "autosave-count: -32769 is out of bounds (at most 12000)"},
-      {"set page-length 0", "page-length: 0 is out of bounds (-32768 to 32767, but not 0)"},
+      {"set autosave-count 12001", "autosave-count: 12001 is out of bounds (1 to 12000)"},
+      {"set autosave-count -32769", "autosave-count: -32769 is out of bounds (1 to 12000)"},
+      // A count of none or fewer would save at every typed character.
+      {"set autosave-count 0", "autosave-count: 0 is out of bounds (1 to 12000)"},
+      {"set autosave-count -10", "autosave-count: -10 is out of bounds (1 to 12000)"},
+      {"set page-length 0", "page-length: 0 is out of bounds (1 to 32767)"},
+      {"set page-length -5", "page-length: -5 is out of bounds (1 to 32767)"},
       {"set page-length 99999999999999999999",
-       "page-length: 99999999999999999999 is out of bounds (-32768 to 32767)"},
+       "page-length: 99999999999999999999 is out of bounds (1 to 32767)"},
+      // A negative margin would stop every print job.
+      {"set left-margin -1", "left-margin: -1 is out of bounds (0 to 78)"},
+      {"set left-margin 79", "left-margin: 79 is out of bounds (0 to 78)"},
       {"set bell-warning 41", "bell-warning: 41 is out of bounds (at most 40 with screen-width 50)"},
       {"set left-margin 31", "left-margin: 31 is out of bounds (at most 30 with screen-width 50)"},
       {"set print-style fancy", "print-style: 'fancy' is no print style (STANDARD, BOLDFACE or ITALICS)"},
@@ -173,6 +181,34 @@ TEST(SettingsFile, EachBadLineIsReportedWithItsPathAndLine) {
               std::vector<std::string>{std::string("/home/ann/.config/lyraform/lyraformrc:2: ") + c.error})
         << c.line;
   }
+}
+
+// A value quoted in a message reaches the terminal with every control
+// shown as an escape: nothing in a settings file can set the terminal's
+// title or clear its screen, and a NUL does not cut the message short.
+TEST(SettingsFile, MessagesShowEveryControlOfTheFileAsAnEscape) {
+  const struct {
+    std::string value;
+    std::string shown;
+  } cases[] = {
+      {"\x1b]0;owned\x07", "\\e]0;owned\\a"},                       // a title (OSC ... BEL)
+      {"\x1b[2J\x1b[H", "\\e[2J\\e[H"},                             // clear the screen (CSI)
+      {std::string("1\0" "2", 3), "1\\02"},                           // NUL
+      {"a\x7f\x08\x0c\x0b\r", "a\\x7f\\b\\f\\v\\r"},                  // DEL and other C0
+      {"\x01\x1f", "\\x01\\x1f"},
+      {"\xc2\x9b" "2J", "\\x9b2J"},                                   // C1 CSI in UTF-8
+      {"\x9b" "2J\x90", "\\x9b2J\\x90"},                              // C1 as lone bytes
+      {"\xff\xc3", "\\xff\\xc3"},                                      // no UTF-8
+      {"\xc3\xa9t\xc3\xa9 \xd0\xb6 \xe2\x80\x94", "\xc3\xa9t\xc3\xa9 \xd0\xb6 \xe2\x80\x94"},  // letters stay
+  };
+  for (const auto& c : cases) {
+    const SettingsFileContent content = parseSettingsFile("set screen-width " + c.value + "x\n", "rc");
+    ASSERT_EQ(content.errors.size(), 1u) << c.shown;
+    EXPECT_EQ(content.errors.front().text, "rc:1: screen-width: '" + c.shown + "x' is not a whole number");
+  }
+  // The file's own path is quoted too.
+  EXPECT_EQ(errorTexts(parseSettingsFile("set nonsense 1", "/tmp/\x1b[31mred\nrc")).front(),
+            "/tmp/\\e[31mred\\nrc:1: unknown setting 'nonsense'");
 }
 
 // The bell and the margin are bounded by the width the whole file gives,

@@ -9,14 +9,15 @@ lyraform=$(realpath "$1")
 home=$(mktemp -d)
 mkdir -p "$home/.config/lyraform"
 rc="$home/.config/lyraform/lyraformrc"
-printf '%s\n' 'set tab-spaces 8' 'set screen-width 99' '# fine' 'set colour 3' >"$rc"
+printf '%s\n' 'set tab-spaces 8' 'set screen-width 99' '# fine' 'set colour 3' $'set left-margin \e]0;x\a\e[2J' >"$rc"
 # Without a controlling terminal: a program that went on to the terminal
 # would end with status 1 instead.
 err=$(cd "$home" && env -u XDG_CONFIG_HOME HOME="$home" setsid -w "$lyraform" </dev/null 2>&1 >/dev/null)
 status=$?
 [[ $status -eq 2 ]] || { rm -rf "$home"; echo "FAIL: a bad settings file gave status $status: $err"; exit 1; }
 expected="$rc:2: screen-width: 99 is out of bounds (2 to 74)
-$rc:4: unknown setting 'colour'"
+$rc:4: unknown setting 'colour'
+$rc:5: left-margin: '\\e]0;x\\a\\e[2J' is not a whole number"
 rm -rf "$home"
 [[ $err == "$expected" ]] || { echo "FAIL: messages were:"; echo "$err"; exit 1; }
 

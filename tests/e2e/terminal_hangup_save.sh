@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every signal that ends the program from outside keeps the work: the lines
-# typed land in WORKFILE.POM, the terminal's modes are put back and the
-# shell takes over again. Ctrl-C and Ctrl-\ typed at the keyboard are keys,
+# typed land in WORKFILE.POM, the terminal's modes are put back, the exit
+# status is 128 + the signal and the shell takes over again. Ctrl-C and Ctrl-\ typed at the keyboard are keys,
 # not signals: the program goes on.
 set -uo pipefail
 source "$(dirname "$0")/support/tmux_session.bash"
@@ -17,8 +17,9 @@ file="$E2E_DIR/WORKFILE.POM"
 # visited both), each ended by CR LF.
 expected=$(printf '%-50s\r\n%-50s\r\n' "roses are red" "violets are blue" | od -An -c)
 
-for signal in HUP TERM INT QUIT; do
-  rm -f "$file" "$E2E_DIR/.modes-after"
+# Each signal whose default would end the process.
+for signal in HUP TERM INT QUIT PIPE USR1 USR2 ALRM VTALRM PROF XCPU IO PWR STKFLT; do
+  rm -f "$file" "$E2E_DIR/.modes-after" "$E2E_DIR/.modes-status"
   e2e_type "clear; $E2E_BINARY"
   e2e_keys Enter
   e2e_wait_for "Press M for Monochrome." || e2e_fail "no start-up screen ($signal)"
@@ -50,11 +51,13 @@ for signal in HUP TERM INT QUIT; do
   [[ -z $others ]] || e2e_fail "other files in the poem folder after SIG$signal: $others"
 
   e2e_wait_for '$' || e2e_fail "no shell prompt after SIG$signal"
-  e2e_type "stty -g > $E2E_DIR/.modes-after"
+  e2e_type "echo \$? > $E2E_DIR/.modes-status; stty -g > $E2E_DIR/.modes-after"
   e2e_keys Enter
   deadline=$((SECONDS + 5))
   until [[ -s $E2E_DIR/.modes-after ]] || ((SECONDS > deadline)); do sleep 0.05; done
   cmp -s "$E2E_DIR/.modes-before" "$E2E_DIR/.modes-after" ||
     e2e_fail "terminal modes not restored after SIG$signal: $(cat "$E2E_DIR/.modes-after")"
+  status=$(cat "$E2E_DIR/.modes-status")
+  [[ $status == $((128 + $(kill -l "$signal"))) ]] || e2e_fail "exit status $status after SIG$signal"
 done
 echo "PASS"

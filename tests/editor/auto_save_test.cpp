@@ -15,7 +15,7 @@ using test::runScreen;
 // The editor counts a character, then places it.
 void typeCounted(ProgramHarness& h, const std::string& text) {
   for (char ch : text) {
-    countTypedCharacter(*h.program);
+    countTypedCharacter(*h.program, keyCodeOf(static_cast<unsigned char>(ch)));
     h.poem().lines[1].push_back(ch);
   }
 }
@@ -40,6 +40,7 @@ TEST(AutoSave, FifthCharacterSavesTheFourBefore) {
   EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "abcd\r\n");
   typeCounted(h, "j");
   EXPECT_EQ(h.poemDir.read("WORKFILE.POM"), "abcdefghi\r\n");
+  EXPECT_FALSE(h.program->interruptedTyping.has_value());
 }
 
 TEST(AutoSave, CountAlreadyPastTheSettingSavesAtOnce) {
@@ -59,19 +60,22 @@ TEST(AutoSave, FailedSaveShowsTheNoticeAndStillStartsTheCountAgain) {
   std::filesystem::current_path(h.poemDir.path() / "gone");
   std::filesystem::remove(h.poemDir.path() / "gone");
   h.program->typedCount = 2;
-  auto outcome = runScreen(h, countTypedCharacter);
+  auto outcome = runScreen(h, [](Program& p) { countTypedCharacter(p, 'z'); });
   EXPECT_EQ(outcome.end, ScreenEnd::Failed);
   EXPECT_EQ(outcome.kind, ErrorKind::PathNotFound);
   EXPECT_EQ(h.program->typedCount, 0);
   EXPECT_EQ(h.console.text(15, 20, 42), "Automatically saving your file as WORKFILE");
   EXPECT_EQ(h.line(1), "kept");
+  // The key and the writer's place wait for the writing screen.
+  ASSERT_TRUE(h.program->interruptedTyping.has_value());
+  EXPECT_EQ(h.program->interruptedTyping->key, 'z');
 }
 
 TEST(AutoSave, KeyDuringTheNoticeStaysForTheEditor) {
   ProgramHarness h;
   h.settings().autoSaveCount = 1;
   h.console.key('q');
-  countTypedCharacter(*h.program);
+  countTypedCharacter(*h.program, 'z');
   EXPECT_EQ(h.program->console.readKey(), 'q');
 }
 

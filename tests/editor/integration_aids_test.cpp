@@ -77,6 +77,11 @@ TEST(IntegrationAids, F2WithAMissingListShowsFileNotFound) {
   h.console.keyCode(kKeyF2).type("2").type("oo").key(kKeyEnter);
   h.resume();
   EXPECT_EQ(h.console.text(1, 1, 33), "***** ERROR *****  File not found") << h.screen();
+  // The list is named, not taken for a poem.
+  const std::string named = "Missing data file: " + h.settings().programDir + "OO.2";
+  EXPECT_EQ(h.console.utf8Text(5, 1, static_cast<int>(named.size())), named) << h.screen();
+  EXPECT_EQ(h.console.text(6, 1, 36), "Reinstall the program to restore it.");
+  EXPECT_EQ(h.screen().find("POEM File"), std::string::npos);
 
   ProgramHarness after;
   after.setPoem({"a line"});

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "files/PoemNotLoadedScreen.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenRun.h"
 
 namespace lyra {
 namespace {
@@ -213,6 +215,37 @@ TEST(HostilePoemFiles, OddFilesThatOpenAreSavedAsShown) {
     std::vector<std::string> saved = k.lines;
     saved[0].resize(static_cast<std::size_t>(w.textWidth), ' ');
     EXPECT_EQ(h.poemDir.read("ODD.POM"), records(saved));
+  }
+}
+
+// Every reason's text stays inside the box, whatever the length of the name
+// it gives (a poem's, or a path), with the name shortened in its place and
+// the largest numbers the reasons can hold.
+TEST(HostilePoemFiles, TheNotLoadedTextFitsInsideItsBoxForEveryName) {
+  using Reason = PoemFileProblem::Reason;
+  const std::string longPath = "/home/ann/" + std::string(90, 'p') + "/poems/ODE.POM";
+  for (const std::string& name : {std::string("ODD.POM"), std::string("ŻÓŁWABCD.POM"), longPath}) {
+    for (Reason reason : {Reason::TooLarge, Reason::OverlongRecord, Reason::HiddenCharacter,
+                          Reason::UnshownCharacter, Reason::TooManyLines}) {
+      PoemFileProblem problem;
+      problem.reason = reason;
+      problem.lineNumber = 999999;
+      problem.lineCount = 999999;
+      problem.fileSize = 99999999999;
+      problem.mostBytes = 1026000;
+      problem.character = 0x10FFFF;
+      ProgramHarness h;
+      h.console.key(' ');
+      test::runScreen(h, [&](Program& p) { showPoemNotLoadedScreen(p, name, problem); });
+      const VirtualConsole& c = h.console;
+      for (int row = 6; row <= 19; ++row) {
+        EXPECT_EQ(c.byteAt(row, 75), 186) << name << " row " << row << "\n" << h.screen();
+        EXPECT_EQ(c.text(row, 76, 5), "     ") << name << " row " << row << "\n" << h.screen();
+      }
+      EXPECT_NE(c.utf8Text(9, 8, 67).find(name.size() < 20 ? name : std::string("/poems/ODE.POM")),
+                std::string::npos)
+          << name << "\n" << h.screen();
+    }
   }
 }
 

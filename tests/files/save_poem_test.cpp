@@ -91,5 +91,82 @@ TEST(SavePoem, NameTheFileSystemRefusesFailsAfterTheNameChanged) {
   EXPECT_TRUE(std::filesystem::is_empty(h.poemDir.path()));
 }
 
+// Another poem's name at the prompt: that poem is replaced only after a
+// question that names it; N asks for the name again, with nothing written.
+TEST(SavePoem, AnotherPoemsNameIsReplacedOnlyWhenTheWriterSaysSo) {
+  struct Case {
+    const char* keys;
+    const char* nameAfter;
+    const char* savedAs;     // the file that holds the poem afterwards
+    const char* otherAfter;  // what the other poem's file holds afterwards
+  };
+  const std::string other = "the other poem\r\n";
+  for (Case k : {Case{"YYb\rY", "B", "b.pom", "mine\r\n"},  // found whatever its case
+                 Case{"YYb\rn\r", "A", "A.POM", "the other poem\r\n"},
+                 Case{"YYb\r\x1b" "c\r", "C", "C.POM", "the other poem\r\n"},
+                 Case{"YYa\r", "A", "A.POM", "the other poem\r\n"},  // its own name: no question
+                 Case{"YYnew\r", "NEW", "NEW.POM", "the other poem\r\n"}}) {
+    ProgramHarness h;
+    h.settings().fileName = "A";
+    h.poemDir.write("A.POM", "old\r\n");
+    h.poemDir.write("b.pom", other);
+    h.setPoem({"mine"});
+    h.console.type(k.keys);
+    EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::Returned) << k.keys;
+    EXPECT_EQ(h.settings().fileName, k.nameAfter) << k.keys;
+    EXPECT_EQ(h.poemDir.read(k.savedAs), "mine\r\n") << k.keys;
+    EXPECT_EQ(h.poemDir.read("b.pom"), k.otherAfter) << k.keys;
+  }
+}
+
+TEST(SavePoem, TheReplaceQuestionStandsOnTheBoxsFreeRowAndGoesWithItsAnswer) {
+  ProgramHarness h;
+  h.settings().fileName = "A";
+  h.poemDir.write("B.POM", "the other poem\r\n");
+  h.console.type("YYb\r");
+  EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::ScriptRanOut);
+  const VirtualConsole& c = h.console;
+  EXPECT_EQ(c.text(18, 20, 34), "B.POM exists. Replace it? (Y/N)   ") << h.screen();
+  EXPECT_EQ(c.attr(18, 20), attributeOf(h.settings().textColor, h.settings().backColor));
+  EXPECT_EQ(c.byteAt(18, 70), 186);  // the box's right rule stays
+  EXPECT_EQ(h.poemDir.read("B.POM"), "the other poem\r\n");
+
+  ProgramHarness n;
+  n.settings().fileName = "A";
+  n.poemDir.write("B.POM", "the other poem\r\n");
+  n.console.type("YYb\rn");
+  EXPECT_EQ(runScreen(n, savePoem).end, ScreenEnd::ScriptRanOut);
+  EXPECT_EQ(n.console.text(18, 20, 50), std::string(50, ' '));
+  EXPECT_EQ(n.console.text(20, 30, 12), "File Name = ");
+  EXPECT_EQ(n.console.text(20, 42, 8), std::string(8, ' '));
+  EXPECT_EQ(n.console.cursor().col, 42);
+}
+
+// A poem opened by a file name of its own (notes.txt) is asked about too
+// before a typed name replaces another poem; its own name stays on N.
+TEST(SavePoem, APoemWithAFileNameOfItsOwnAsksBeforeReplacingNAMEPOM) {
+  ProgramHarness h;
+  h.files.allowOwnFileName("notes.txt");
+  h.settings().ownFileName = "notes.txt";
+  h.poemDir.write("notes.txt", "old notes\r\n");
+  h.poemDir.write("NOTES.POM", "another poem\r\n");
+  h.setPoem({"new notes"});
+  h.console.type("YYnotes\r");
+  EXPECT_EQ(runScreen(h, savePoem).end, ScreenEnd::ScriptRanOut);
+  EXPECT_EQ(h.console.text(18, 20, 31), "NOTES.POM exists. Replace it? (") << h.screen();
+
+  ProgramHarness n;
+  n.files.allowOwnFileName("notes.txt");
+  n.settings().ownFileName = "notes.txt";
+  n.poemDir.write("notes.txt", "old notes\r\n");
+  n.poemDir.write("NOTES.POM", "another poem\r\n");
+  n.setPoem({"new notes"});
+  n.console.type("YYnotes\rn\r");
+  EXPECT_EQ(runScreen(n, savePoem).end, ScreenEnd::Returned);
+  EXPECT_EQ(n.poemDir.read("notes.txt"), "new notes\r\n");
+  EXPECT_EQ(n.poemDir.read("NOTES.POM"), "another poem\r\n");
+  EXPECT_EQ(n.settings().ownFileName, "notes.txt");
+}
+
 }  // namespace
 }  // namespace lyra

@@ -120,7 +120,7 @@ TEST(UnicodePoemFiles, CharactersThatTakeNoSingleCellAreRefusedAndThePoemIsKept)
     EXPECT_EQ(h.console.text(7, 27, 27), "***** POEM NOT LOADED *****") << h.screen();
     const std::string named = k.named;
     EXPECT_EQ(h.console.text(9, 8, static_cast<int>(named.size())), named);
-    EXPECT_EQ(h.console.text(10, 8, 68), "which takes no single column on the screen: this file is not loaded.");
+    EXPECT_EQ(h.console.text(10, 8, 66), "which takes no single column on screen, so the file is not loaded.");
     EXPECT_EQ(h.settings().fileName, "MINE");
     EXPECT_EQ(h.line(1).substr(0, 19), "the poem in memory ");
     EXPECT_EQ(h.poemDir.read("ODD.POM"), k.bytes);

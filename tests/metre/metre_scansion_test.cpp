@@ -59,22 +59,24 @@ TEST(PronunciationData, FindsStressesAndRhymes) {
 TEST(PronunciationData, DamagedFileIsRefusedNotReadPastItsEnd) {
   const MappedFile file(std::string(LYRAFORM_SOURCE_DIR) + "/data/" + format::kFileName);
   const std::string whole(file.bytes());
+  // The damage is a disk media error that names the file.
   const auto kindOf = [](const std::string& bytes) {
     try {
-      const PronunciationData data(bytes);
+      const PronunciationData data(bytes, "/data/pronunciations.dat");
       data.find("table");
       data.find("zygote");
     } catch (const ProgramError& e) {
+      EXPECT_EQ(e.dataFile(), "/data/pronunciations.dat");
       return static_cast<int>(e.kind());
     }
     return 0;
   };
   EXPECT_EQ(kindOf(whole), 0);
-  EXPECT_EQ(kindOf(""), 62);
-  EXPECT_EQ(kindOf("LYRAPRON"), 62);
-  EXPECT_EQ(kindOf("NOTADATAFILE" + whole.substr(12)), 62);
+  EXPECT_EQ(kindOf(""), 72);
+  EXPECT_EQ(kindOf("LYRAPRON"), 72);
+  EXPECT_EQ(kindOf("NOTADATAFILE" + whole.substr(12)), 72);
   // Cut after the tables: the words' entries lie past the end.
-  EXPECT_EQ(kindOf(whole.substr(0, whole.size() / 2)), 62);
+  EXPECT_EQ(kindOf(whole.substr(0, whole.size() / 2)), 72);
 }
 
 TEST(PronunciationData, MissingFileRaisesFileNotFound) {
@@ -85,6 +87,7 @@ TEST(PronunciationData, MissingFileRaisesFileNotFound) {
     FAIL() << "no error";
   } catch (const ProgramError& e) {
     EXPECT_EQ(e.kind(), ErrorKind::FileNotFound);
+    EXPECT_EQ(e.dataFile(), std::string("/nonexistent-lyraform-folder/") + format::kFileName);
   }
   EXPECT_FALSE(lazy.loaded());
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,13 +170,48 @@ TEST(ScansionScreen, LongLinesWholeWithTheirMetreUnderThem) {
   EXPECT_EQ(full.console.text(19, 3, 70), longLine.substr(0, 70));
 }
 
-TEST(ScansionScreen, MissingDataFileShowsTheFileErrorAndKeepsThePoem) {
-  ProgramHarness h;
-  h.setPoem(kSonnetQuatrain);
-  h.console.extended(kF6);
-  h.resume();
-  EXPECT_NE(h.screen().find("File not found"), std::string::npos) << h.screen();
-  EXPECT_EQ(h.line(2), kSonnetQuatrain[1]);
+// A missing pronunciation file, on F6 and on F7, and a damaged one, as soon
+// as the verse margin first looks for it and again on F6 and F7: the error
+// screen of its kind names the file and asks for a reinstall, the poem stays.
+TEST(ScansionScreen, MissingOrDamagedDataFileIsNamedOnItsErrorScreenAndThePoemStays) {
+  const std::filesystem::path data = std::filesystem::path(LYRAFORM_SOURCE_DIR) / "data" / "pronunciations.dat";
+  std::string whole;
+  {
+    std::ifstream in(data, std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const struct {
+    const char* name;
+    std::optional<std::string> bytes;  // nothing: no file
+    const char* title;
+    const char* label;
+  } cases[] = {
+      {"missing", std::nullopt, "***** ERROR *****  File not found", "Missing data file: "},
+      {"empty", std::string(), "***** ERROR *****  Disk media error", "Damaged data file: "},
+      {"truncated", whole.substr(0, whole.size() / 2), "***** ERROR *****  Disk media error", "Damaged data file: "},
+      {"random", std::string(4096, '\x5a'), "***** ERROR *****  Disk media error", "Damaged data file: "},
+  };
+  for (const auto& k : cases) {
+    const bool missing = !k.bytes;
+    for (int key : missing ? std::vector<int>{kF6, kF7} : std::vector<int>{0, kF6, kF7}) {
+      ProgramHarness h;
+      if (k.bytes) h.dataDir.write("pronunciations.dat", *k.bytes);
+      h.setPoem(kSonnetQuatrain);
+      if (!missing && key) h.console.wait(600).key(' ').wait(100);  // past the margin's screen
+      if (key) h.console.extended(key);
+      h.resume();
+      const VirtualConsole& c = h.console;
+      const std::string label = k.label;
+      EXPECT_EQ(c.text(1, 1, static_cast<int>(std::string(k.title).size())), k.title) << k.name << h.screen();
+      const int row = missing ? 5 : 14;
+      const std::string path = h.settings().programDir + "pronunciations.dat";
+      EXPECT_EQ(c.utf8Text(row, 1, static_cast<int>(label.size() + path.size())), label + path)
+          << k.name << h.screen();
+      EXPECT_EQ(c.text(row + 1, 1, 36), "Reinstall the program to restore it.") << k.name;
+      EXPECT_EQ(h.screen().find("POEM File"), std::string::npos) << k.name;
+      EXPECT_EQ(h.line(2), kSonnetQuatrain[1]) << k.name;
+    }
+  }
 }
 
 TEST(ScansionScreen, StanzaAtTheCursor) {

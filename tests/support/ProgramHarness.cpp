@@ -73,10 +73,11 @@ int ProgramHarness::run() { return runProgram(*program); }
 
 int ProgramHarness::resume() { return runFromRestartPoint(*program); }
 
-std::string ProgramHarness::saveOnHangup(const std::vector<std::string>& fallbackDirs) {
+std::string ProgramHarness::saveOnHangup(const std::vector<std::string>& fallbackDirs,
+                                         std::vector<std::string>* refusals) {
   return saveWorkFileOnHangup(
       program->poem, program->files, [this](const std::string& name) { writePoemFile(*program, name); },
-      fallbackDirs);
+      fallbackDirs, refusals);
 }
 
 void ProgramHarness::setPoem(const std::vector<std::string>& lines) {

@@ -58,7 +58,8 @@ class ProgramHarness {
   int resume();
   // The save a hang-up makes, wired as the program wires it: the poem
   // written as every poem file is.
-  std::string saveOnHangup(const std::vector<std::string>& fallbackDirs);
+  std::string saveOnHangup(const std::vector<std::string>& fallbackDirs,
+                           std::vector<std::string>* refusals = nullptr);
 
   // Builds the program afresh, with its defaults, on another console or
   // file system (a test double), keeping the harness's directories.

@@ -19,16 +19,16 @@ bool readableFileExists(const std::string& path) {
 
 MappedFile::MappedFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) raiseSystemError(errno, PathRole::ExistingFile);
+  if (fd < 0) raiseSystemError(errno, PathRole::ExistingFile, path);
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
     ::close(fd);
-    raiseSystemError(error);
+    raiseSystemError(error, PathRole::ExistingFile, path);
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw ProgramError(ErrorKind::PathFileAccessError, path + " is no file");
+    throw ProgramError(ErrorKind::PathFileAccessError, path + " is no file", path);
   }
   size_ = static_cast<std::size_t>(info.st_size);
   if (size_ > 0) {
@@ -36,7 +36,7 @@ MappedFile::MappedFile(const std::string& path) {
     if (mapped == MAP_FAILED) {
       const int error = errno;
       ::close(fd);
-      raiseSystemError(error);
+      raiseSystemError(error, PathRole::ExistingFile, path);
     }
     data_ = static_cast<const char*>(mapped);
   }

@@ -13,8 +13,9 @@ bool readableFileExists(const std::string& path);
 
 class MappedFile {
  public:
-  // Maps the file at `path`; a missing or unreadable file raises the kind
-  // of its system error, anything but a regular file kind 75.
+  // Maps the program's data file at `path`; a missing or unreadable file
+  // raises the kind of its system error, anything but a regular file kind
+  // 75, each naming the data file.
   explicit MappedFile(const std::string& path);
   ~MappedFile();
   MappedFile(const MappedFile&) = delete;

@@ -41,15 +41,18 @@ char driveLetter(const std::string& drive) {
 // Reads the records of a file, never more than `mostBytes` of it: a file
 // larger than that is judged by its size alone, before a byte is read, so
 // that no file, however large (or sparse), can keep the program waiting.
-RecordRead readRecordsOf(const std::string& path, const RecordLimits& limits, std::uint64_t mostBytes) {
+// `dataFile` is the path again when the file is one of the program's own.
+RecordRead readRecordsOf(const std::string& path, const RecordLimits& limits, std::uint64_t mostBytes,
+                         const std::string& dataFile = {}) {
   // Non-blocking, so that a pipe or device under a poem's name cannot hang
   // the program; it is refused below as no regular file.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) raiseSystemError(errno, PathRole::ExistingFile);
+  if (file.get() < 0) raiseSystemError(errno, PathRole::ExistingFile, dataFile);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) raiseSystemError(errno);
-  if (S_ISDIR(info.st_mode)) raiseSystemError(EISDIR);
-  if (!S_ISREG(info.st_mode)) throw ProgramError(ErrorKind::PathFileAccessError, path + " is no file");
+  if (::fstat(file.get(), &info) != 0) raiseSystemError(errno, PathRole::ExistingFile, dataFile);
+  if (S_ISDIR(info.st_mode)) raiseSystemError(EISDIR, PathRole::ExistingFile, dataFile);
+  if (!S_ISREG(info.st_mode))
+    throw ProgramError(ErrorKind::PathFileAccessError, path + " is no file", dataFile);
   const auto size = static_cast<std::uint64_t>(info.st_size);
   if (size > mostBytes) return RecordRead::tooLargeFile(size);
 
@@ -59,7 +62,7 @@ RecordRead readRecordsOf(const std::string& path, const RecordLimits& limits, st
   for (;;) {
     ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) raiseSystemError(errno);
+    if (got < 0) raiseSystemError(errno, PathRole::ExistingFile, dataFile);
     if (got == 0) break;
     readSoFar += static_cast<std::uint64_t>(got);
     // A file that grows while it is read is judged by what it has become.
@@ -169,7 +172,7 @@ RecordRead PosixFileSystem::readRecords(const std::string& name, const RecordLim
 
 std::vector<std::string> PosixFileSystem::readDataFile(const std::string& path,
                                                        const RecordLimits& limits) {
-  return readRecordsOf(path, limits, UINT64_MAX).records;
+  return readRecordsOf(path, limits, UINT64_MAX, path).records;
 }
 
 void PosixFileSystem::failNextWriteAt(WriteStep step, int errorNumber) {
@@ -199,6 +202,13 @@ void PosixFileSystem::removeFile(const std::string& name) {
   if (::access(target.c_str(), W_OK) != 0) raiseSystemError(errno);
   failIfInjected(WriteStep::Delete);
   if (::unlink(target.c_str()) != 0) raiseSystemError(errno);
+}
+
+std::string PosixFileSystem::existingFileName(const std::string& name) {
+  if (!isPlainFileName(name)) return {};
+  const std::vector<std::string> spellings = spellingsOf(".", name);
+  if (spellings.empty() || isDirectoryPath(spellings.front())) return {};
+  return spellings.front();
 }
 
 std::vector<DirectoryEntry> PosixFileSystem::list(const std::string& pattern) {

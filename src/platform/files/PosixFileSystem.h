@@ -23,6 +23,7 @@ class PosixFileSystem : public FileSystem {
   void removeFile(const std::string& name) override;
   bool hasEntry(const std::string& name) override;
   void allowOwnFileName(const std::string& name) override;
+  std::string existingFileName(const std::string& name) override;
   void removeStaleTempFiles() override;
   std::string homeDirectory() const override { return homeDirectory_; }
   std::vector<DirectoryEntry> list(const std::string& pattern) override;

@@ -41,8 +41,8 @@ ErrorKind errorKindForErrno(int errorNumber, PathRole role) {
   }
 }
 
-void raiseSystemError(int errorNumber, PathRole role) {
-  throw ProgramError(errorKindForErrno(errorNumber, role), std::strerror(errorNumber));
+void raiseSystemError(int errorNumber, PathRole role, const std::string& dataFile) {
+  throw ProgramError(errorKindForErrno(errorNumber, role), std::strerror(errorNumber), dataFile);
 }
 
 }  // namespace lyra

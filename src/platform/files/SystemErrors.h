@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "state/ErrorKind.h"
 
 namespace lyra {
@@ -13,7 +15,9 @@ enum class PathRole { ExistingFile, Directory, NewFile };
 // one table from system errors to the kinds the error screens know.
 ErrorKind errorKindForErrno(int errorNumber, PathRole role = PathRole::ExistingFile);
 
-// Raises the error kind for a system error number.
-[[noreturn]] void raiseSystemError(int errorNumber, PathRole role = PathRole::ExistingFile);
+// Raises the error kind for a system error number; `dataFile`, when the
+// file is one of the program's own data files (see ProgramError).
+[[noreturn]] void raiseSystemError(int errorNumber, PathRole role = PathRole::ExistingFile,
+                                   const std::string& dataFile = {});
 
 }  // namespace lyra

@@ -197,7 +197,7 @@ TerminalSize TerminalConsole::ensureBigEnough() {
   while (!size.fits(kFewestShownRows, kScreenCols) && !session_.gone()) {
     showTooSmall(size);
     toldTooSmall = true;
-    waitForSignal(-1);
+    waitWhileTooSmall();
     size = terminalSize();
   }
   if (toldTooSmall) frame_.invalidate();
@@ -207,7 +207,7 @@ TerminalSize TerminalConsole::ensureBigEnough() {
 void TerminalConsole::showTooSmall(const TerminalSize& size) {
   const std::string message = "LYRAFORM needs a window of at least 80x24 (80x25 shows every row); this one is " +
                               std::to_string(size.cols) + "x" + std::to_string(size.rows) +
-                              ". Please make it larger.";
+                              ". Please make it larger. Until then keys only ring the bell.";
   session_.write("\x1b[0m\x1b[H\x1b[2J" + wrappedAtWords(message, size.cols, size.rows));
 }
 
@@ -220,6 +220,25 @@ void TerminalConsole::addStartNotice(ScreenCells& cells) const {
     Cell& cell = cells[static_cast<std::size_t>((kRow - 1) * kScreenCols + first - 1) + i];
     cell.character = static_cast<char32_t>(kNotice[i]);
   }
+}
+
+// Keys typed while the window is too small would act on a screen the writer
+// cannot see: they only ring the bell. A resize and the other signals act as
+// in any wait.
+void TerminalConsole::waitWhileTooSmall() {
+  pollfd fds[2] = {{signals_.wakeFd(), POLLIN, 0}, {session_.fd(), POLLIN, 0}};
+  if (::poll(fds, 2, -1) <= 0) return;
+  if (fds[0].revents) {
+    waitForSignal(0);
+    return;
+  }
+  if (!fds[1].revents) return;
+  readInput();  // a terminal gone ends the run here
+  const auto typed = [](const TerminalEvent& e) { return e.type == TerminalEvent::Type::Key; };
+  const bool dropped = std::any_of(events_.begin(), events_.end(), typed);
+  events_.erase(std::remove_if(events_.begin(), events_.end(), typed), events_.end());
+  if (dropped || bellPending_) session_.write("\a");
+  bellPending_ = false;
 }
 
 // Waits for a signal only (keys stay queued in the terminal meanwhile) and

@@ -18,8 +18,8 @@ namespace lyra {
 
 class TerminalConsole : public ConsoleDevice {
  public:
-  // Called with SIGHUP or SIGTERM when the terminal hangs up or the process
-  // is told to end, from within the input wait. It should keep the work and
+  // Called with the signal (SIGHUP, SIGTERM, ...) when the terminal hangs up
+  // or the process is told to end, from within the input wait. It should keep the work and
   // end the run (by throwing ProgramStop); if it returns, the run ends with
   // status 128 + signal.
   using EndHandler = std::function<void(int signal)>;
@@ -52,6 +52,7 @@ class TerminalConsole : public ConsoleDevice {
   void present();
   TerminalSize ensureBigEnough();
   void showTooSmall(const TerminalSize& size);
+  void waitWhileTooSmall();
   void addStartNotice(ScreenCells& cells) const;
   bool waitForSignal(int timeoutMs);
 

@@ -31,10 +31,29 @@ struct HandlerState {
 };
 HandlerState handlerState;
 
-// An interrupt or a quit can only come from outside (a kill, a supervisor,
-// a session manager closing): the terminal is raw, so Ctrl-C and Ctrl-Backslash
-// typed at the keyboard are keys. Like a hang-up, they keep the poem.
-constexpr int kNotedSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
+// Every signal that would end the process by default, save the crashes
+// below and the file-size limit (ignored, so that a write past it fails like
+// a full disk), ends the run the one way that keeps the poem. An interrupt
+// or a quit can only come from outside (a kill, a supervisor, a session
+// manager closing): the terminal is raw, so Ctrl-C and Ctrl-Backslash typed
+// at the keyboard are keys. A broken pipe can only be sent from outside too:
+// the program's own pipe writes keep it blocked.
+constexpr int kEndSignals[] = {
+    SIGHUP,  SIGTERM,   SIGINT,  SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+#ifdef SIGIO
+    SIGIO,
+#endif
+#if defined(SIGPOLL) && (!defined(SIGIO) || SIGPOLL != SIGIO)
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+constexpr int kNotedSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 void wake() {
@@ -46,14 +65,19 @@ void wake() {
   errno = saved;
 }
 
+bool endsTheRun(int signal) {
+  for (int end : kEndSignals)
+    if (end == signal) return true;
+  return false;
+}
+
 void noteSignal(int signal) {
+  if (endsTheRun(signal)) {
+    if (handlerState.endSignal == 0) handlerState.endSignal = signal;
+    wake();
+    return;
+  }
   switch (signal) {
-    case SIGHUP:
-    case SIGTERM:
-    case SIGINT:
-    case SIGQUIT:
-      if (handlerState.endSignal == 0) handlerState.endSignal = signal;
-      break;
     case SIGWINCH: handlerState.resized = 1; break;
     case SIGTSTP: handlerState.stopAsked = 1; break;
     case SIGCONT: handlerState.continued = 1; break;
@@ -96,11 +120,13 @@ TerminalSignals::TerminalSignals() {
   makePipeEnd(readFd_);
   makePipeEnd(writeFd_);
   handlerState.wakeFd = writeFd_;
+  for (int signal : kEndSignals) install(signal, noteSignal);
   for (int signal : kNotedSignals) install(signal, noteSignal);
   for (int signal : kFatalSignals) install(signal, restoreAndDie);
 }
 
 TerminalSignals::~TerminalSignals() {
+  for (int signal : kEndSignals) ::signal(signal, SIG_DFL);
   for (int signal : kNotedSignals) ::signal(signal, SIG_DFL);
   for (int signal : kFatalSignals) ::signal(signal, SIG_DFL);
   handlerState.wakeFd = -1;

@@ -12,7 +12,7 @@ struct termios;
 namespace lyra {
 
 struct TakenSignals {
-  int endSignal = 0;     // SIGHUP, SIGTERM, SIGINT or SIGQUIT: save and end
+  int endSignal = 0;     // a signal that would end the process (SIGHUP, SIGTERM, ...): save and end
   bool resized = false;  // SIGWINCH
   bool stopAsked = false;  // SIGTSTP from outside
   bool continued = false;  // SIGCONT

@@ -33,11 +33,20 @@ TEST(HangupSave, FallsBackWhenThePoemDirectoryRefuses) {
   EXPECT_EQ(home.read("WORKFILE.POM"), "a line\r\n");
 }
 
-TEST(HangupSave, NothingLandsWhenNoPlaceTakesIt) {
+// Each place that refused says why, in the one line left on standard error.
+TEST(HangupSave, NothingLandsWhenNoPlaceTakesItAndEachPlaceSaysWhy) {
   test::ProgramHarness harness;
   harness.setPoem({"a line"});
   std::filesystem::create_directory(harness.poemDir.path() / "WORKFILE.POM");
-  EXPECT_EQ(harness.saveOnHangup({"/nonexistent-dir-for-test"}), "");
+  std::vector<std::string> refusals;
+  const std::string poemFolder = harness.poemDir.path().string();
+  EXPECT_EQ(harness.saveOnHangup({"/nonexistent-dir-for-test", poemFolder}, &refusals), "");
+  ASSERT_EQ(refusals.size(), 2u);  // the poem folder is not tried twice
+  EXPECT_EQ(refusals[0].rfind(poemFolder + "/WORKFILE.POM: ", 0), 0u) << refusals[0];
+  EXPECT_EQ(refusals[1], "/nonexistent-dir-for-test/WORKFILE.POM: No such file or directory");
+  EXPECT_EQ(unsavedOnSignalMessage(15, {"/a\x1b[2J/WORKFILE.POM: File too large"}),
+            "lyraform: ended by signal 15 (Terminated); the poem could not be saved anywhere: "
+            "/a\\e[2J/WORKFILE.POM: File too large");
 }
 
 TEST(HangupSave, AnEmptyPoemLeavesAnEarlierWorkFileAlone) {
