@@ -10,21 +10,13 @@
 #include "console/KeyCodes.h"
 #include "editor/TextSearch.h"
 #include "support/ProgramHarness.h"
+#include "support/WritingScreenChecks.h"
 
 namespace lyra {
 namespace {
 
 using test::ProgramHarness;
-
-std::vector<std::string> poemLines(ProgramHarness& h) {
-  std::vector<std::string> lines;
-  for (int k = 1; k <= h.poem().lineCount; ++k) {
-    std::string line = h.lineUtf8(k);
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(line);
-  }
-  return lines;
-}
+using test::poemTextUtf8;
 
 std::string noticeRow(ProgramHarness& h) {
   std::string text = h.console.utf8Text(21, 2, 78);
@@ -168,11 +160,11 @@ TEST(ReplaceKeys, AsksAtEachMatchAndIsOneUndoStep) {
     h.setPoem(poem);
     h.console.keyCode(kKeyCtrlR).type(k.answers);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.after);
+    EXPECT_EQ(poemTextUtf8(h), k.after);
     EXPECT_EQ(noticeRow(h), k.notice);
     h.console.keyCode(kKeyCtrlZ);
     h.resume();
-    EXPECT_EQ(poemLines(h), poem);
+    EXPECT_EQ(poemTextUtf8(h), poem);
   }
 }
 

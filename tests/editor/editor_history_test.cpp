@@ -10,21 +10,13 @@
 #include "console/KeyCodes.h"
 #include "state/History.h"
 #include "support/ProgramHarness.h"
+#include "support/WritingScreenChecks.h"
 
 namespace lyra {
 namespace {
 
 using test::ProgramHarness;
-
-std::vector<std::string> poemLines(ProgramHarness& h) {
-  std::vector<std::string> lines;
-  for (int k = 1; k <= h.poem().lineCount; ++k) {
-    std::string line = h.lineUtf8(k);
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(line);
-  }
-  return lines;
-}
+using test::poemTextUtf8;
 
 struct UndoCase {
   const char* what;
@@ -65,21 +57,21 @@ TEST(EditHistory, EachKindOfChangeIsOneStep) {
     h.setPoem(k.poem);
     k.keys(h.console);
     h.resume();
-    ASSERT_EQ(poemLines(h), k.after);
+    ASSERT_EQ(poemTextUtf8(h), k.after);
 
     h.console.keyCode(kKeyCtrlZ);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.undoneOnce);
+    EXPECT_EQ(poemTextUtf8(h), k.undoneOnce);
     EXPECT_EQ(h.editor().currentLine(), k.cursorUndone.line);
     EXPECT_EQ(h.editor().cursorCol, k.cursorUndone.col);
 
     // Undo everything, then redo everything.
     for (int i = 0; i < 10; ++i) h.console.keyCode(kKeyCtrlZ);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.poem.empty() ? std::vector<std::string>{""} : k.poem);
+    EXPECT_EQ(poemTextUtf8(h), k.poem.empty() ? std::vector<std::string>{""} : k.poem);
     for (int i = 0; i < 10; ++i) h.console.keyCode(kKeyCtrlY);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.after);
+    EXPECT_EQ(poemTextUtf8(h), k.after);
   }
 }
 
@@ -93,7 +85,7 @@ TEST(EditHistory, NothingToUndoRingsAndANewChangeClearsRedo) {
   h.console.type("x").keyCode(kKeyCtrlZ).keyCode(kKeyHome).type("y").keyCode(kKeyCtrlY);
   h.console.clearSounds();
   h.resume();
-  EXPECT_EQ(poemLines(h), std::vector<std::string>{"yabc"});
+  EXPECT_EQ(poemTextUtf8(h), std::vector<std::string>{"yabc"});
   EXPECT_EQ(h.console.sounds().size(), 1u);  // nothing to redo
 }
 
@@ -129,30 +121,30 @@ TEST(EditHistory, NewAndRetrieveAreUndoneWithTheNameAndEncoding) {
   h.settings().fileName = "DRAFT";
   h.console.alt().type("NY");
   h.resume();
-  ASSERT_EQ(poemLines(h), std::vector<std::string>{""});
+  ASSERT_EQ(poemTextUtf8(h), std::vector<std::string>{""});
   ASSERT_EQ(h.settings().fileName, "WORKFILE");
 
   h.console.keyCode(kKeyCtrlZ);
   h.resume();
-  EXPECT_EQ(poemLines(h), (std::vector<std::string>{"my draft", "second line"}));
+  EXPECT_EQ(poemTextUtf8(h), (std::vector<std::string>{"my draft", "second line"}));
   EXPECT_EQ(h.settings().fileName, "DRAFT");
 
   const PoemEncoding draftEncoding = h.poem().encoding;
   h.console.alt().type("LY").type("OTHER").key('\r');
   h.resume();
-  ASSERT_EQ(poemLines(h), std::vector<std::string>{"caf\xC3\xA9"});
+  ASSERT_EQ(poemTextUtf8(h), std::vector<std::string>{"caf\xC3\xA9"});
   ASSERT_EQ(h.settings().fileName, "OTHER");
   const PoemEncoding otherEncoding = h.poem().encoding;
 
   h.console.keyCode(kKeyCtrlZ);
   h.resume();
-  EXPECT_EQ(poemLines(h), (std::vector<std::string>{"my draft", "second line"}));
+  EXPECT_EQ(poemTextUtf8(h), (std::vector<std::string>{"my draft", "second line"}));
   EXPECT_EQ(h.settings().fileName, "DRAFT");
   EXPECT_TRUE(h.poem().encoding == draftEncoding);
 
   h.console.keyCode(kKeyCtrlY);
   h.resume();
-  EXPECT_EQ(poemLines(h), std::vector<std::string>{"caf\xC3\xA9"});
+  EXPECT_EQ(poemTextUtf8(h), std::vector<std::string>{"caf\xC3\xA9"});
   EXPECT_EQ(h.settings().fileName, "OTHER");
   EXPECT_TRUE(h.poem().encoding == otherEncoding);
 }
@@ -165,7 +157,7 @@ TEST(EditHistory, UndoAfterDeletePoemBringsThePoemBackInMemory) {
   h.console.alt().type("DYY ").keyCode(kKeyCtrlZ);
   h.resume();
   EXPECT_FALSE(h.poemDir.exists("GONE.POM"));
-  EXPECT_EQ(poemLines(h), std::vector<std::string>{"kept line"});
+  EXPECT_EQ(poemTextUtf8(h), std::vector<std::string>{"kept line"});
   EXPECT_EQ(h.settings().fileName, "GONE");
 }
 

@@ -8,21 +8,13 @@
 
 #include "console/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/WritingScreenChecks.h"
 
 namespace lyra {
 namespace {
 
 using test::ProgramHarness;
-
-std::vector<std::string> poemLines(ProgramHarness& h) {
-  std::vector<std::string> lines;
-  for (int k = 1; k <= h.poem().lineCount; ++k) {
-    std::string line = h.lineUtf8(k);
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(line);
-  }
-  return lines;
-}
+using test::poemTextUtf8;
 
 const std::vector<std::string> kStanzas = {"one", "two", "three", "four", "five"};
 
@@ -51,7 +43,7 @@ TEST(LineMarks, CtrlKLetsThePlainKeysMark) {
   h.setPoem(kStanzas);
   h.console.keyCode(kKeyDown).keyCode(kKeyCtrlK).keyCode(kKeyDown).keyCode(kKeyDown).keyCode(kKeyCtrlX);
   h.resume();
-  EXPECT_EQ(poemLines(h), (std::vector<std::string>{"one", "five"}));
+  EXPECT_EQ(poemTextUtf8(h), (std::vector<std::string>{"one", "five"}));
   // Once unmarked, Down moves again.
   h.console.keyCode(kKeyCtrlK).keyCode(kKeyEsc).keyCode(kKeyDown);
   h.resume();
@@ -84,12 +76,12 @@ TEST(LineClipboard, CutCopyAndPasteMoveLinesAndUndoInOneStep) {
     h.setPoem(kStanzas);
     for (KeyCode key : k.keys) h.console.keyCode(key);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.after);
+    EXPECT_EQ(poemTextUtf8(h), k.after);
     EXPECT_EQ(h.editor().currentLine(), k.cursorLine);
     EXPECT_EQ(h.editor().markAnchor, 0);
     for (int i = 0; i < 3; ++i) h.console.keyCode(kKeyCtrlZ);
     h.resume();
-    EXPECT_EQ(poemLines(h), kStanzas);
+    EXPECT_EQ(poemTextUtf8(h), kStanzas);
   }
 }
 
@@ -105,9 +97,9 @@ TEST(LineClipboard, KeepsTheTextExactlyAndOffersItToTheSystemClipboard) {
   computeBoxColumns(h.settings().screenWidth, h.program->window);
   h.console.keyCode(kKeyCtrlV);
   h.resume();
-  EXPECT_EQ(poemLines(h)[0], "  \xC3\xA9t\xC3\xA9 \xE2\x80\x94 indented");
-  EXPECT_EQ(poemLines(h)[1], "wide line of forty characters,");
-  EXPECT_EQ(poemLines(h)[2], "near full");
+  EXPECT_EQ(poemTextUtf8(h)[0], "  \xC3\xA9t\xC3\xA9 \xE2\x80\x94 indented");
+  EXPECT_EQ(poemTextUtf8(h)[1], "wide line of forty characters,");
+  EXPECT_EQ(poemTextUtf8(h)[2], "near full");
 }
 
 TEST(LineClipboard, PasteRefusedPastTheLineLimit) {
@@ -146,13 +138,13 @@ TEST(JoinSplit, JoinAndSplitWithinTheirLimits) {
     h.setPoem(k.poem);
     for (KeyCode key : k.keys) h.console.keyCode(key);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.after);
+    EXPECT_EQ(poemTextUtf8(h), k.after);
     EXPECT_EQ(h.editor().currentLine(), k.cursor.line);
     EXPECT_EQ(h.editor().cursorCol, k.cursor.col);
     EXPECT_EQ(!h.console.sounds().empty(), k.bell);
     h.console.keyCode(kKeyCtrlZ);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.poem);
+    EXPECT_EQ(poemTextUtf8(h), k.poem);
   }
 }
 
@@ -162,7 +154,7 @@ TEST(JoinSplit, SplitRefusedAtTheLineLimit) {
   h.setPoem({"a b", "c", "d"});
   h.console.keyCode(kKeyRight).keyCode(kKeyCtrlB);
   h.resume();
-  EXPECT_EQ(poemLines(h), (std::vector<std::string>{"a b", "c", "d"}));
+  EXPECT_EQ(poemTextUtf8(h), (std::vector<std::string>{"a b", "c", "d"}));
   EXPECT_FALSE(h.console.sounds().empty());
 }
 

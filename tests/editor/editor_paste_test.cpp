@@ -10,21 +10,13 @@
 
 #include "console/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/WritingScreenChecks.h"
 
 namespace lyra {
 namespace {
 
 using test::ProgramHarness;
-
-std::vector<std::string> poemLines(ProgramHarness& h) {
-  std::vector<std::string> lines;
-  for (int k = 1; k <= h.poem().lineCount; ++k) {
-    std::string line = h.lineUtf8(k);
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(line);
-  }
-  return lines;
-}
+using test::poemTextUtf8;
 
 const std::string kTenWords = "word word word word word word word word word word";
 
@@ -70,7 +62,7 @@ TEST(TerminalPaste, WholeBufferAfterThePasteAndAfterUndo) {
     for (KeyCode key : k.before) h.console.keyCode(key);
     h.console.paste(k.pasted);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.after);
+    EXPECT_EQ(poemTextUtf8(h), k.after);
     EXPECT_EQ(h.editor().currentLine(), k.cursor.line);
     EXPECT_EQ(h.editor().cursorCol, k.cursor.col);
     std::string notice = h.console.text(21, 2, 78);
@@ -79,7 +71,7 @@ TEST(TerminalPaste, WholeBufferAfterThePasteAndAfterUndo) {
 
     h.console.keyCode(kKeyCtrlZ);
     h.resume();
-    EXPECT_EQ(poemLines(h), k.poem);
+    EXPECT_EQ(poemTextUtf8(h), k.poem);
     EXPECT_EQ(h.console.text(21, 2, 78), std::string(78, ' '));  // the next key took the notice away
   }
 }
@@ -90,7 +82,7 @@ TEST(TerminalPaste, NothingGoesInPastTheLineLimit) {
   h.setPoem({"1", "2", "3", "4", "5", "6"});
   h.console.paste("a\nb\nc\nd");
   h.resume();
-  EXPECT_EQ(poemLines(h), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(poemTextUtf8(h), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(h.console.text(21, 2, 45), "Not pasted: it needs 3 more lines, and 2 free");
   EXPECT_FALSE(h.console.sounds().empty());
 

@@ -38,4 +38,15 @@ inline std::vector<std::string> poemLines(ProgramHarness& h) {
   return lines;
 }
 
+// The poem's lines as UTF-8, each without the blanks that pad it to the box.
+inline std::vector<std::string> poemTextUtf8(ProgramHarness& h) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= h.poem().lineCount; ++k) {
+    std::string line = h.lineUtf8(k);
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace lyra::test
