@@ -20,19 +20,8 @@ xprop -root -format CUT_BUFFER0 8s -set CUT_BUFFER0 "$long"$'\nlast line'
 x_mark
 x_key shift+Insert
 x_wait_for "last line" || x_fail "the paste did not arrive"
-x_key F10
-x_wait_for "HIGHLIGHTED" || x_fail "F10 did not open the menu bar"
-x_type "x"
-x_wait_for "Exit the program?" || x_fail "no exit question"
-x_type "y"
-x_wait_for "Save your current file?" || x_fail "no save question"
-x_type "y"
-x_wait_for "new file name" || x_fail "no name field for WORKFILE"
-x_type "pasted"
-x_key Return
-x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
-[[ -f $X_POEMS/PASTED.POM ]] || x_fail "PASTED.POM was not written"
-poem=$(tr -d '\r' <"$X_POEMS/PASTED.POM" | sed 's/ *$//')
+x_exit_saving_as pasted
+poem=$(x_saved_poem PASTED.POM)
 expected=$'The quick brown fox jumps over the lazy dog and\nruns far away to the hills\nlast line'
 [[ $poem == "$expected" ]] || x_fail "PASTED.POM holds '$(cat -v "$X_POEMS/PASTED.POM")'"
 x_expect_paste_mode_kept

@@ -160,21 +160,9 @@ x_edit_keys_flow() {
   x_key End
   x_type "!"
   x_mark
-  x_key F10
-  x_wait_for "HIGHLIGHTED" || x_fail "F10 did not open the menu bar"
-  x_type "x"
-  x_wait_for "Exit the program?" || x_fail "no exit question"
-  x_type "y"
-  x_wait_for "Save your current file?" || x_fail "no save question"
-  x_type "y"
-  x_wait_for "new file name" || x_fail "no name field for WORKFILE"
-  x_type "song"
-  x_key Return
-  x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
-  [[ $(cat "$X_DIR/status") == 0 ]] || x_fail "the program ended with status $(cat "$X_DIR/status")"
-  [[ -f $X_POEMS/SONG.POM ]] || x_fail "SONG.POM was not written"
+  x_exit_saving_as song
   local poem
-  poem=$(tr -d '\r' <"$X_POEMS/SONG.POM" | sed 's/ *$//')
+  poem=$(x_saved_poem SONG.POM)
   [[ $poem == "nses!" ]] || x_fail "SONG.POM holds '$(cat -v "$X_POEMS/SONG.POM")', not 'nses!'"
 }
 
@@ -290,6 +278,32 @@ x_wait_file() {
 # "Roses" is typed; OPEN-KEY (alt+x, F10, or alt alone where the terminal
 # shows it) opens the bar and Exit saves the poem as SONG; the program ends
 # with status 0, and the terminal's mode 1036 is as it was before the start.
+# Exits through the menu bar (opened with OPEN_KEY, F10 unless given),
+# saving the poem as NAME at the new-name field, and waits for the program
+# to end with status 0.
+x_exit_saving_as() {
+  local name=$1 open_key=${2:-F10}
+  x_key "$open_key"
+  x_wait_for "HIGHLIGHTED" || x_fail "$open_key did not open the menu bar"
+  x_type "x"
+  x_wait_for "Exit the program?" || x_fail "no exit question"
+  x_type "y"
+  x_wait_for "Save your current file?" || x_fail "no save question"
+  x_type "y"
+  x_wait_for "new file name" || x_fail "no name field for WORKFILE"
+  x_type "$name"
+  x_key Return
+  x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
+  [[ $(cat "$X_DIR/status") == 0 ]] || x_fail "the program ended with status $(cat "$X_DIR/status")"
+}
+
+# The text of the saved poem FILE (in the poem folder): LF line ends, no
+# padding blanks.
+x_saved_poem() {
+  [[ -f $X_POEMS/$1 ]] || x_fail "$1 was not written"
+  tr -d '\r' <"$X_POEMS/$1" | sed 's/ *$//'
+}
+
 x_menu_flow() {
   local open_key=$1
   x_wait_for "Monochrome" || x_fail "no start-up screen"
@@ -314,22 +328,9 @@ x_menu_flow() {
   x_type "Roses"
 
   x_mark
-  x_key "$open_key"
-  x_wait_for "HIGHLIGHTED" || x_fail "$open_key did not open the menu bar"
-  x_type "x"
-  x_wait_for "Exit the program?" || x_fail "no exit question"
-  x_type "y"
-  x_wait_for "Save your current file?" || x_fail "no save question"
-  x_type "y"
-  x_wait_for "new file name" || x_fail "no name field for WORKFILE"
-  x_type "song"
-  x_key Return
-
-  x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
-  [[ $(cat "$X_DIR/status") == 0 ]] || x_fail "the program ended with status $(cat "$X_DIR/status")"
-  [[ -f $X_POEMS/SONG.POM ]] || x_fail "SONG.POM was not written"
+  x_exit_saving_as song "$open_key"
   local poem
-  poem=$(tr -d '\r' <"$X_POEMS/SONG.POM" | sed 's/ *$//')
+  poem=$(x_saved_poem SONG.POM)
   [[ $poem == "Roses" ]] || x_fail "SONG.POM holds '$(cat -v "$X_POEMS/SONG.POM")', not 'Roses'"
   x_wait_file "$X_DIR/modes" 30 || x_fail "mode 1036 was not read back after the program"
   local before after
@@ -368,21 +369,9 @@ x_control_keys_flow() {
   x_key ctrl+z
   x_type "three"
   x_key ctrl+c ctrl+v ctrl+x ctrl+z ctrl+z ctrl+y
-  x_key F10
-  x_wait_for "HIGHLIGHTED" || x_fail "F10 did not open the menu bar"
-  x_type "x"
-  x_wait_for "Exit the program?" || x_fail "no exit question"
-  x_type "y"
-  x_wait_for "Save your current file?" || x_fail "no save question"
-  x_type "y"
-  x_wait_for "new file name" || x_fail "no name field for WORKFILE"
-  x_type "keys"
-  x_key Return
-  x_wait_file "$X_DIR/status" 60 || x_fail "the program did not end after Exit"
-  [[ $(cat "$X_DIR/status") == 0 ]] || x_fail "the program ended with status $(cat "$X_DIR/status")"
-  [[ -f $X_POEMS/KEYS.POM ]] || x_fail "KEYS.POM was not written"
+  x_exit_saving_as keys
   local poem
-  poem=$(tr -d '\r' <"$X_POEMS/KEYS.POM" | sed 's/ *$//')
+  poem=$(x_saved_poem KEYS.POM)
   [[ $poem == $'one three\none three' ]] || x_fail "KEYS.POM holds '$(cat -v "$X_POEMS/KEYS.POM")'"
   x_expect_paste_mode_kept
 }
