@@ -32,6 +32,10 @@ constexpr double kTheElision = 0.3;
 // What a closing -y run into the article after it costs (many a, many
 // an: man-ya): chosen on the tuning part of the verse corpus.
 constexpr double kArticleRunOn = 0.5;
+// What a small word's closing vowel run into the small word after it
+// costs (we are: w'are): the tuning part of the verse corpus reads alike
+// from 0.1 to 1.0, so it costs what the closing -y before an article does.
+constexpr double kLightRunOn = 0.5;
 
 
 // What a syllable of the weight costs in a strong or a weak place of the
@@ -312,6 +316,19 @@ std::optional<WordVariant> runOnVariant(const WordReading& word) {
   return runOn;
 }
 
+bool isLightMonosyllable(const WordReading& word) {
+  const WordVariant& usual = word.variants.front();
+  return usual.syllables.size() == 1 && usual.syllables[0].weight == Weight::Light;
+}
+
+// A small word ending in a vowel (we, ye, to) said as no syllable of its
+// own before another small word that opens on a vowel (we are, ye are).
+bool runsIntoNextSmallWord(const WordReading& word, const WordReading& next) {
+  const std::string& folded = word.word.folded;
+  return isLightMonosyllable(word) && isLightMonosyllable(next) &&
+         std::string_view("eo").find(folded.back()) != std::string_view::npos;
+}
+
 std::vector<WordReading> wordReadingsOf(std::string_view line, const PronunciationData* data) {
   std::vector<WordReading> words;
   for (const LineWord& word : wordsOf(line)) words.push_back(readWord(word, data));
@@ -326,6 +343,12 @@ std::vector<WordReading> wordReadingsOf(std::string_view line, const Pronunciati
       words[i].variants.push_back(slurred);
     } else if (isArticle(words[i + 1].word.folded)) {
       if (std::optional<WordVariant> runOn = runOnVariant(words[i])) words[i].variants.push_back(std::move(*runOn));
+    }
+    if (runsIntoNextSmallWord(words[i], words[i + 1])) {
+      WordVariant slurred;
+      slurred.cost = kLightRunOn;
+      slurred.elision = words[i].word.text;
+      words[i].variants.push_back(slurred);
     }
   }
   return words;
