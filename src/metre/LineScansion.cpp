@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "metre/LineScanCache.h"
 #include "metre/LineWords.h"
@@ -28,6 +29,14 @@ constexpr double kLengthMargin = 1.2;
 constexpr double kOutOfStanzaCost = 1.0;
 // What "the" run into the vowel after it costs.
 constexpr double kTheElision = 0.3;
+// What a closing -y run into the article after it costs (many a, many
+// an: man-ya): chosen on the tuning part of the verse corpus.
+constexpr double kArticleRunOn = 0.5;
+// What a small word's closing vowel run into the small word after it
+// costs (we are: w'are): the tuning part of the verse corpus reads alike
+// from 0.1 to 1.0, so it costs what the closing -y before an article does.
+constexpr double kLightRunOn = 0.5;
+
 
 // What a syllable of the weight costs in a strong or a weak place of the
 // metre: nothing where word and metre agree, a little where verse commonly
@@ -290,17 +299,57 @@ bool startsWithVowel(const std::string& folded) {
   return first != std::string::npos && std::string_view("aeiou").find(folded[first]) != std::string_view::npos;
 }
 
+bool isArticle(const std::string& folded) { return folded == "a" || folded == "an"; }
+
+// A longer word ending in an unstressed -y, said without that syllable
+// where the article after it takes the glide over (many a: man-ya). None
+// where the word's usual reading does not end unstressed.
+std::optional<WordVariant> runOnVariant(const WordReading& word) {
+  const WordVariant& usual = word.variants.front();
+  if (usual.syllables.size() < 2 || !usual.elision.empty() || word.word.folded.back() != 'y' ||
+      usual.syllables.back().weight != Weight::Unstressed)
+    return {};
+  WordVariant runOn = usual;
+  runOn.syllables.pop_back();
+  runOn.cost += kArticleRunOn;
+  runOn.elision = word.word.text;
+  return runOn;
+}
+
+bool isLightMonosyllable(const WordReading& word) {
+  const WordVariant& usual = word.variants.front();
+  return usual.syllables.size() == 1 && usual.syllables[0].weight == Weight::Light;
+}
+
+// A small word ending in a vowel (we, ye, to) said as no syllable of its
+// own before another small word that opens on a vowel (we are, ye are).
+bool runsIntoNextSmallWord(const WordReading& word, const WordReading& next) {
+  const std::string& folded = word.word.folded;
+  return isLightMonosyllable(word) && isLightMonosyllable(next) &&
+         std::string_view("eo").find(folded.back()) != std::string_view::npos;
+}
+
 std::vector<WordReading> wordReadingsOf(std::string_view line, const PronunciationData* data) {
   std::vector<WordReading> words;
   for (const LineWord& word : wordsOf(line)) words.push_back(readWord(word, data));
   // "the" before a vowel may run into it, as th' is written (the untrodden
-  // ways: th'untrodden).
+  // ways: th'untrodden), and a closing -y into an article.
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    if (words[i].word.folded != "the" || !startsWithVowel(words[i + 1].word.folded)) continue;
-    WordVariant slurred;
-    slurred.cost = kTheElision;
-    slurred.elision = words[i].word.text;
-    words[i].variants.push_back(slurred);
+    if (!startsWithVowel(words[i + 1].word.folded)) continue;
+    if (words[i].word.folded == "the") {
+      WordVariant slurred;
+      slurred.cost = kTheElision;
+      slurred.elision = words[i].word.text;
+      words[i].variants.push_back(slurred);
+    } else if (isArticle(words[i + 1].word.folded)) {
+      if (std::optional<WordVariant> runOn = runOnVariant(words[i])) words[i].variants.push_back(std::move(*runOn));
+    }
+    if (runsIntoNextSmallWord(words[i], words[i + 1])) {
+      WordVariant slurred;
+      slurred.cost = kLightRunOn;
+      slurred.elision = words[i].word.text;
+      words[i].variants.push_back(slurred);
+    }
   }
   return words;
 }

@@ -107,13 +107,24 @@ struct Pattern {
   unsigned elidable = 0;
 };
 
+// Whether the unstressed syllable k is an i the next vowel follows at
+// once, and so may glide into it (Lesbia: Les-bya; orient: or-yent).
+bool glidesIntoNextVowel(const LineWord& word, const Pattern& pattern, const WordVariant& full, std::size_t k) {
+  if (k + 1 >= full.syllables.size() || pattern.stress[k] != '0') return false;
+  const int at = full.syllables[k].column - word.column;
+  const int next = full.syllables[k + 1].column - word.column;
+  const std::string& letters = word.folded;
+  return next == at + 1 && next < static_cast<int>(letters.size()) && letters[static_cast<std::size_t>(at)] == 'i' &&
+         std::string_view("aeou").find(letters[static_cast<std::size_t>(next)]) != std::string_view::npos;
+}
+
 void addPattern(std::vector<WordVariant>& variants, const LineWord& word, std::string_view letters,
                 const Pattern& pattern, double cost) {
   WordVariant full = variantOf(word, letters, pattern.stress, cost);
   variants.push_back(full);
   std::vector<std::size_t> elidable;
   for (std::size_t k = 0; k < pattern.stress.size(); ++k)
-    if (pattern.elidable & (1u << k)) elidable.push_back(k);
+    if (pattern.elidable & (1u << k) || glidesIntoNextVowel(word, pattern, full, k)) elidable.push_back(k);
   for (std::size_t mask = 1; mask < (1u << std::min<std::size_t>(elidable.size(), 2)); ++mask) {
     WordVariant slurred;
     slurred.cost = cost;

@@ -175,7 +175,7 @@ TEST(ScansionAccuracy, VerseCorpusSyllablesAndMetre) {
   for (const std::string& poem : heldOut.poems) EXPECT_EQ(tuning.poems.count(poem), 0u) << poem << " stands in both parts";
   EXPECT_GE(tuning.syllableShare(), 97.5);
   EXPECT_GE(tuning.metreShare(), 98.5);
-  EXPECT_GE(heldOut.syllableShare(), 96.0);
+  EXPECT_GE(heldOut.syllableShare(), 97.0);
   EXPECT_GE(heldOut.metreShare(), 94.5);
 }
 

@@ -142,6 +142,11 @@ TEST(LineScansion, MetresAndTheirLicences) {
       {"That host with their banners at sunset were seen:", "anapestic tetrameter", 11, "iambic substitution"},
       {"Which heaven to gaudy day denies.", "iambic tetrameter", 8, "elision (heaven)"},
       {"She dwelt among the untrodden ways", "iambic tetrameter", 8, "elision (the)"},
+      {"Full many a gem of purest ray serene", "iambic pentameter", 10, "elision (many)"},
+      {"Yet we are alone upon the windy hill", "iambic pentameter", 10, "elision (we)"},
+      {"And we are here as on a darkling plain", "iambic pentameter", 10, ""},
+      {"Like orient pearls at random strung", "iambic tetrameter", 8, "elision (orient)"},
+      {"So many ships went sailing down the bay", "iambic pentameter", 10, ""},
       {"Time's wing\xE8" "d chariot hurrying near;", "iambic tetrameter", 8, ""},
       {"I have a little shadow that goes in and out with me, and", "", 15, ""},
   };
