@@ -222,7 +222,10 @@ TEST(ShippedRhymeLists, HoldNoRudeWordsNorJunkAndCommonWordsComeFirst) {
     for (const std::string& word : unwanted)
       EXPECT_EQ(text.find(" " + word + " "), std::string::npos) << word << " in " << name;
   }
-  const std::string night = readBytes(std::string(LYRAFORM_SOURCE_DIR) + "/data/I.1");
+  // Line ends count as blanks: a word may stand first or last on a line.
+  std::string night = " " + readBytes(std::string(LYRAFORM_SOURCE_DIR) + "/data/I.1") + " ";
+  for (char& c : night)
+    if (c == '\r' || c == '\n') c = ' ';
   const auto at = [&](const char* word) { return night.find(std::string(" ") + word + " "); };
   for (const char* rare : {"megabyte", "kilobyte", "terabyte"})
     if (at(rare) != std::string::npos) {

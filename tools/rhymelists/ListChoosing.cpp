@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "BuilderParts.h"
 #include "RhymeListBuilder.h"
@@ -29,6 +30,74 @@ int exampleFitness(const RankedWord& w, bool ownLetters) {
          (w.word.size() > 2 ? 2 : 0) + (w.alternate ? 0 : 1);
 }
 
+// The places in `words` of the words of the commonest list that stand on
+// a line with no other, lowest first; nullopt when a word too long for any
+// line was left out of `lines`.
+std::optional<std::vector<std::size_t>> lonelyCommonWords(const std::vector<RankedWord>& words,
+                                                          const std::vector<WordLine>& lines) {
+  std::map<std::string, std::size_t> placeOf;
+  for (std::size_t i = 0; i < words.size(); ++i) placeOf[words[i].word] = i;
+  std::vector<std::size_t> lonely;
+  std::size_t laidOut = 0;
+  for (const WordLine& line : lines) {
+    std::vector<std::size_t> common;
+    for (const RankedWord& w : line.words)
+      if (w.rank == 0) common.push_back(placeOf.at(w.word));
+    if (common.size() == 1) lonely.push_back(common.front());
+    laidOut += line.words.size();
+  }
+  if (laidOut != words.size()) return std::nullopt;
+  std::sort(lonely.begin(), lonely.end());
+  return lonely;
+}
+
+// `words` with the word at `from` moved to stand before the one at `to`.
+std::vector<RankedWord> withWordMoved(std::vector<RankedWord> words, std::size_t from, std::size_t to) {
+  const RankedWord word = words[from];
+  words.erase(words.begin() + static_cast<std::ptrdiff_t>(from));
+  words.insert(words.begin() + static_cast<std::ptrdiff_t>(to > from ? to - 1 : to), word);
+  return words;
+}
+
+// How far up a lonely word may be moved: about two lines of words, so
+// that the commonness order yields no more than it must.
+constexpr std::size_t kFurthestMove = 24;
+
+// Lays out the words of a class, first moving each word of the commonest
+// list that would stand alone of its kind on a line up beside another, so
+// that each stands with a partner of its own list. The next lonely word
+// goes beside the first one; failing that, the first is moved up one
+// place at a time until it shares a line with another, or one of the list
+// from a few places before it comes down beside it. A move is kept
+// only when it leaves fewer such words. `words` is changed to the order
+// laid out.
+std::vector<WordLine> pairLonelyCommonWords(std::vector<RankedWord>& words, int width) {
+  std::vector<WordLine> lines = layOutClass(words, width);
+  auto lonely = lonelyCommonWords(words, lines);
+  while (lonely && !lonely->empty()) {
+    const std::size_t first = lonely->front();
+    std::vector<std::pair<std::size_t, std::size_t>> tries;  // from, to
+    if (lonely->size() >= 2) tries.emplace_back((*lonely)[1], first + 1);
+    for (std::size_t to = first; to-- > 0 && first - to <= kFurthestMove;) tries.emplace_back(first, to);
+    for (std::size_t from = first; from-- > 0 && first - from <= kFurthestMove;)
+      if (words[from].rank == 0) tries.emplace_back(from, first + 1);
+    bool improved = false;
+    for (const auto& [from, to] : tries) {
+      std::vector<RankedWord> moved = withWordMoved(words, from, to);
+      std::vector<WordLine> movedLines = layOutClass(moved, width);
+      auto movedLonely = lonelyCommonWords(moved, movedLines);
+      if (!movedLonely || movedLonely->size() >= lonely->size()) continue;
+      words = std::move(moved);
+      lines = std::move(movedLines);
+      lonely = std::move(movedLonely);
+      improved = true;
+      break;
+    }
+    if (!improved) break;
+  }
+  return lines;
+}
+
 }  // namespace
 
 // The commonest fit word of the whole group, not only of its first line:
@@ -52,21 +121,36 @@ std::string headerExample(const Group& group) {
   return best ? best->word : std::string();
 }
 
-// Lays out the words of one class in lines of at most `width` characters.
-// A last line of a single word takes the last word of the line before, so
-// every word stands on a line with a rhyme beside it.
+// Lays out the words of one class in lines of at most `width` characters,
+// in their order; where the next word does not fit at the end of a line,
+// the first later one that does fills the room, so that a class capped by
+// the group's lines holds as many words as it can and each line stays in
+// the order of its words. A last line of a single word takes the last word
+// of the line before, so every word stands on a line with a rhyme beside
+// it.
 std::vector<WordLine> layOutClass(const std::vector<RankedWord>& words, int width) {
   std::vector<WordLine> lines;
   WordLine line;
-  for (const auto& w : words) {
-    if (static_cast<int>(w.word.size()) > width) continue;
-    if (!line.words.empty() && static_cast<int>(line.text.size() + 1 + w.word.size()) > width) {
-      lines.push_back(line);
-      line = {};
-    }
+  std::vector<bool> placed(words.size(), false);
+  const auto fits = [&](const RankedWord& w) {
+    return line.words.empty() || static_cast<int>(line.text.size() + 1 + w.word.size()) <= width;
+  };
+  const auto place = [&](std::size_t i) {
+    const RankedWord& w = words[i];
     line.text += (line.text.empty() ? "" : " ") + w.word;
     line.value += w.coverageValue();
     line.words.push_back(w);
+    placed[i] = true;
+  };
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (placed[i] || static_cast<int>(words[i].word.size()) > width) continue;
+    if (!fits(words[i])) {
+      for (std::size_t later = i + 1; later < words.size(); ++later)
+        if (!placed[later] && fits(words[later])) place(later);
+      lines.push_back(line);
+      line = {};
+    }
+    place(i);
   }
   if (line.words.size() == 1 && !lines.empty() && lines.back().words.size() > 2) {
     WordLine& before = lines.back();
@@ -119,41 +203,41 @@ void chooseLines(std::vector<Group>& groups, const ListLimits& limits) {
   }
 }
 
-// Lays out the words of the lines a class keeps again, commonest first,
-// in no more lines than it kept (a word that no longer fits, the rarest
-// outside the commonest list, is dropped).
+// Of the words of the commonest list, how many of the rarest left are
+// weighed against each other by the room they take when one must go.
+constexpr std::size_t kRarestWeighed = 120;
+
+// The word to leave out when a class has more than its lines hold: the
+// rarest outside the commonest list; when only words of that list are
+// left, the longest of its rarest hundred or so, so that the room holds as many of
+// them as it can while the commonest stay.
+std::vector<RankedWord>::iterator wordToLeaveOut(std::vector<RankedWord>& words) {
+  auto rarest = std::find_if(words.rbegin(), words.rend(), [](const RankedWord& w) { return w.rank != 0; });
+  if (rarest != words.rend()) return std::prev(rarest.base());
+  auto longest = words.end() - 1;
+  const std::size_t weighed = std::min(kRarestWeighed, words.size());
+  for (auto it = words.end() - static_cast<std::ptrdiff_t>(weighed); it != words.end(); ++it)
+    if (it->word.size() >= longest->word.size()) longest = it;
+  return longest;
+}
+
+// Lays out the words of a class again, commonest first, in no more lines
+// than it kept. Where the class had more lines than it kept, the words of
+// all of them are weighed, so that a word of the commonest list from a
+// later line can take the place of a rarer one.
 void orderKeptLines(ClassLines& rhyme, const ListLimits& limits) {
   if (rhyme.kept == 0) return;
   std::vector<RankedWord> words;
-  for (int l = 0; l < rhyme.kept; ++l)
-    words.insert(words.end(), rhyme.lines[l].words.begin(), rhyme.lines[l].words.end());
+  for (const WordLine& line : rhyme.lines) words.insert(words.end(), line.words.begin(), line.words.end());
   std::sort(words.begin(), words.end());
-  std::vector<WordLine> lines = layOutClass(words, limits.maxLineWidth);
-  // A word of the commonest list alone of its kind on a line is moved up
-  // beside the next one that is alone too, so that each stands with a
-  // partner of its own list: the commonness order yields to that, no more.
-  for (std::size_t moves = 0; moves < words.size(); ++moves) {
-    std::vector<std::size_t> lonely;  // places in `words`
-    std::size_t at = 0;
-    for (const WordLine& line : lines) {
-      std::vector<std::size_t> common;
-      for (std::size_t k = 0; k < line.words.size(); ++k)
-        if (line.words[k].rank == 0) common.push_back(at + k);
-      if (common.size() == 1) lonely.push_back(common.front());
-      at += line.words.size();
+  std::vector<WordLine> lines;
+  while (true) {
+    lines = layOutClass(words, limits.maxLineWidth);
+    if (static_cast<int>(lines.size()) <= rhyme.kept) {
+      lines = pairLonelyCommonWords(words, limits.maxLineWidth);
+      if (static_cast<int>(lines.size()) <= rhyme.kept) break;
     }
-    if (at != words.size() || lonely.size() < 2) break;
-    const RankedWord moved = words[lonely[1]];
-    words.erase(words.begin() + static_cast<std::ptrdiff_t>(lonely[1]));
-    words.insert(words.begin() + static_cast<std::ptrdiff_t>(lonely[0]) + 1, moved);
-    lines = layOutClass(words, limits.maxLineWidth);
-  }
-  while (static_cast<int>(lines.size()) > rhyme.kept) {
-    // The rarest word goes, one of the commonest list only when no other
-    // is left.
-    auto rarest = std::find_if(words.rbegin(), words.rend(), [](const RankedWord& w) { return w.rank != 0; });
-    words.erase(rarest == words.rend() ? words.end() - 1 : std::prev(rarest.base()));
-    lines = layOutClass(words, limits.maxLineWidth);
+    words.erase(wordToLeaveOut(words));
   }
   if (lines.empty()) return;
   rhyme.kept = static_cast<int>(lines.size());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuilderParts.h"
 #include "RhymeListBuilder.h"
 #include "RhymeListCoverage.h"
 
@@ -511,6 +512,57 @@ TEST(MeasureCoverage, PartnersMustBeCommonWordsOfTheSameRhymeInAnyReading) {
   auto figures = measurePartnerCoverage(files, dictionary, sources);
   EXPECT_EQ(figures.rhyming[1], 6);  // cat hat mat, read (with seed and with bed), bed, seed
   EXPECT_EQ(figures.listed[1], 4);   // cat, hat, bed, read beside bed
+}
+
+// A word of the class: `rank` 0 is the commonest word list; commoner words
+// have higher counts.
+RankedWord classWord(const std::string& word, int rank, long count) {
+  return {word, kUnlistedLevel, false, rank, false, 0, count};
+}
+
+std::vector<std::string> textsOf(const std::vector<WordLine>& lines) {
+  std::vector<std::string> texts;
+  for (const WordLine& line : lines) texts.push_back(line.text);
+  return texts;
+}
+
+TEST(LayOutClass, FillsTheRoomAtALineEndWithTheFirstLaterWordThatFits) {
+  std::vector<RankedWord> words = {classWord("aaaa", 0, 50), classWord("bbbb", 0, 40), classWord("cccccc", 0, 30),
+                                   classWord("dd", 0, 20), classWord("eeee", 0, 10)};
+  EXPECT_EQ(textsOf(layOutClass(words, 12)), (std::vector<std::string>{"aaaa bbbb dd", "cccccc eeee"}));
+}
+
+TEST(OrderKeptLines, KeepsCommonWordsBesideAPartnerWithinTheLinesKept) {
+  struct Case {
+    const char* what;
+    std::vector<RankedWord> words;  // commonest first
+    int width;
+    int kept;  // lines the file keeps of the class
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"a lone word of the commonest list moves up beside others of it",
+       {classWord("aa", 0, 60), classWord("bb", 0, 50), classWord("cc", 1, 40), classWord("dd", 1, 30),
+        classWord("ee", 0, 20), classWord("ff", 1, 10)},
+       8, 2, {"aa bb ee", "cc dd ff"}},
+      {"a capped class keeps the common words of its later lines before a rarer one",
+       {classWord("aa", 1, 100), classWord("bb", 0, 90), classWord("cc", 0, 80), classWord("dd", 0, 70)},
+       8, 1, {"bb cc dd"}},
+      {"of common words only, the longer of the rarest goes first",
+       {classWord("aa", 0, 100), classWord("bb", 0, 90), classWord("cccccc", 0, 80), classWord("dd", 0, 70)},
+       12, 1, {"aa bb dd"}},
+  };
+  for (const Case& c : cases) {
+    ListLimits limits;
+    limits.maxLineWidth = c.width;
+    ClassLines rhyme;
+    rhyme.lines = layOutClass(c.words, c.width);
+    rhyme.kept = c.kept;
+    orderKeptLines(rhyme, limits);
+    std::vector<std::string> kept;
+    for (int l = 0; l < rhyme.kept; ++l) kept.push_back(rhyme.lines[l].text);
+    EXPECT_EQ(kept, c.lines) << c.what;
+  }
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ TEST(ShippedRhymeListCoverage, EveryLineIsOneRhymeAndCommonWordsFindTheirRhymes)
   EXPECT_GE(figures.coverage(2), 92.0);
   EXPECT_GE(figures.coverage(3), 92.0);
   EXPECT_GE(figures.overallCoverage(), 94.0);
+
+  // Common words beside a partner of the commonest list, by every reading:
+  // no less than the lists held before they were ordered by use.
+  CoverageFigures partners = measurePartnerCoverage(shippedFiles(), dictionary, sources);
+  EXPECT_GE(partners.coverage(1), 97.1);
+  EXPECT_GE(partners.coverage(2), 92.0);
+  EXPECT_GE(partners.coverage(3), 84.9);
 }
 
 }  // namespace
