@@ -151,9 +151,11 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
     int shape = -1;
   };
   // cell(k, i): k feet, none of them the last, covering syllables 0..i-1;
-  // one block for the whole table, as this runs for every foot of a line.
+  // one block, kept from call to call, as this runs for every reading and
+  // foot of a line at each typed key.
   const std::size_t width = static_cast<std::size_t>(n) + 1;
-  std::vector<Cell> table(kMostFeet * width);
+  thread_local std::vector<Cell> table;
+  table.assign(kMostFeet * width, Cell{});
   const auto cell = [&](int k, std::size_t i) -> Cell& { return table[static_cast<std::size_t>(k) * width + i]; };
   cell(0, 0).cost = 0;
   const auto shapeCost = [&](const FootShape& shape, int at) {
