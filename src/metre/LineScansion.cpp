@@ -159,9 +159,14 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
     int from = -1;
     int shape = -1;
   };
-  // best[k][i]: k feet, none of them the last, covering syllables 0..i-1.
-  std::vector<std::vector<Cell>> best(kMostFeet, std::vector<Cell>(static_cast<std::size_t>(n) + 1));
-  best[0][0].cost = 0;
+  // cell(k, i): k feet, none of them the last, covering syllables 0..i-1;
+  // one block, kept from call to call, as this runs for every reading and
+  // foot of a line at each typed key.
+  const std::size_t width = static_cast<std::size_t>(n) + 1;
+  thread_local std::vector<Cell> table;
+  table.assign(kMostFeet * width, Cell{});
+  const auto cell = [&](int k, std::size_t i) -> Cell& { return table[static_cast<std::size_t>(k) * width + i]; };
+  cell(0, 0).cost = 0;
   const auto shapeCost = [&](const FootShape& shape, int at) {
     if (at + static_cast<int>(shape.pattern.size()) > n) return kNoFit;
     double cost = shape.cost;
@@ -172,11 +177,11 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
   for (int k = 0; k + 1 < kMostFeet; ++k) {
     const unsigned place = k == 0 ? kFirst : kMiddle;
     for (int i = 0; i <= n; ++i) {
-      if (best[k][i].cost == kNoFit) continue;
+      if (cell(k, static_cast<std::size_t>(i)).cost == kNoFit) continue;
       for (std::size_t s = 0; s < shapes.size(); ++s) {
         if (!(shapes[s].places & place) || i + static_cast<int>(shapes[s].pattern.size()) > n) continue;
-        const double cost = best[k][i].cost + shapeCost(shapes[s], i);
-        Cell& next = best[k + 1][static_cast<std::size_t>(i) + shapes[s].pattern.size()];
+        const double cost = cell(k, static_cast<std::size_t>(i)).cost + shapeCost(shapes[s], i);
+        Cell& next = cell(k + 1, static_cast<std::size_t>(i) + shapes[s].pattern.size());
         if (cost < next.cost) next = {cost, i, static_cast<int>(s)};
       }
     }
@@ -188,10 +193,10 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
     // A line of one foot takes the shapes of a start or of an end.
     const unsigned place = k == 0 ? (kFirst | kLast) : kLast;
     for (int i = 0; i <= n; ++i) {
-      if (best[k][i].cost == kNoFit) continue;
+      if (cell(k, static_cast<std::size_t>(i)).cost == kNoFit) continue;
       for (std::size_t s = 0; s < shapes.size(); ++s) {
         if (!(shapes[s].places & place) || i + static_cast<int>(shapes[s].pattern.size()) != n) continue;
-        const double cost = best[k][i].cost + shapeCost(shapes[s], i);
+        const double cost = cell(k, static_cast<std::size_t>(i)).cost + shapeCost(shapes[s], i);
         if (cost < fit.cost) {
           fit.cost = cost;
           fit.feet = k + 1;
@@ -208,10 +213,10 @@ Fit fitFoot(const std::vector<Syllable>& syllables, Foot foot, int onlyFeet) {
   fit.shapes.back() = &shapes[static_cast<std::size_t>(lastShape)];
   int at = lastFrom;
   for (int k = fit.feet - 1; k > 0; --k) {
-    const Cell& cell = best[k][at];
-    fit.footStarts[k - 1] = cell.from;
-    fit.shapes[k - 1] = &shapes[static_cast<std::size_t>(cell.shape)];
-    at = cell.from;
+    const Cell& back = cell(k, static_cast<std::size_t>(at));
+    fit.footStarts[k - 1] = back.from;
+    fit.shapes[k - 1] = &shapes[static_cast<std::size_t>(back.shape)];
+    at = back.from;
   }
   return fit;
 }
@@ -429,15 +434,15 @@ LineScan scanLine(std::string_view line, const PronunciationData* data, std::opt
   return fitLine(line, data, onlyFeet).best(only);
 }
 
-StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data, LineScanCache* cache) {
-  std::optional<LineScanCache> own;
-  if (!cache) cache = &own.emplace();
-  cache->trim();
-  StanzaScan stanza;
+StanzaReading readStanza(const std::vector<std::string>& lines, const PronunciationData* data, LineScanCache& cache) {
+  cache.trim();
+  StanzaReading stanza;
   std::vector<const LineFits*> fits;
+  fits.reserve(lines.size());
+  stanza.lines.reserve(lines.size());
   for (const std::string& line : lines) {
-    fits.push_back(&cache->fits(line, data, 0));
-    stanza.lines.push_back(fits.back()->best());
+    fits.push_back(&cache.fits(line, data, 0));
+    stanza.lines.push_back(&fits.back()->best());
   }
   // The stanza's foot is the one most of its lines fit best; between feet
   // as many lines fit best, the one the lines fit best together: the sum
@@ -445,8 +450,8 @@ StanzaScan scanStanza(const std::vector<std::string>& lines, const Pronunciation
   // as its own best and a penalty (in a couplet of an inverted line and a
   // regular one, the rising foot of both).
   std::array<int, kFootKinds> votes{};
-  for (const LineScan& line : stanza.lines)
-    if (line.foot) ++votes[static_cast<std::size_t>(*line.foot)];
+  for (const LineScan* line : stanza.lines)
+    if (line->foot) ++votes[static_cast<std::size_t>(*line->foot)];
   const int mostVotes = *std::max_element(votes.begin(), votes.end());
   std::optional<Foot> foot;
   double bestTotal = kNoFit;
@@ -454,7 +459,7 @@ StanzaScan scanStanza(const std::vector<std::string>& lines, const Pronunciation
     if (votes[static_cast<std::size_t>(f)] != mostVotes) continue;
     double total = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const LineScan& own = stanza.lines[i];
+      const LineScan& own = *stanza.lines[i];
       if (!own.foot) continue;
       const LineScan& inFoot = fits[i]->inFoot[static_cast<std::size_t>(f)];
       total += inFoot.foot ? std::min(inFoot.cost, own.cost + kStanzaMargin + kOutOfStanzaCost)
@@ -470,34 +475,50 @@ StanzaScan scanStanza(const std::vector<std::string>& lines, const Pronunciation
   // Each line is read in the stanza's foot unless its own best reading is
   // clearly better (an anapestic line among iambs stays anapestic).
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    LineScan& line = stanza.lines[i];
-    if (!line.foot || *line.foot == *foot) continue;
+    const LineScan*& line = stanza.lines[i];
+    if (!line->foot || *line->foot == *foot) continue;
     const LineScan& inFoot = fits[i]->inFoot[static_cast<std::size_t>(*foot)];
-    if (inFoot.foot && inFoot.cost <= line.cost + kStanzaMargin) line = inFoot;
+    if (inFoot.foot && inFoot.cost <= line->cost + kStanzaMargin) line = &inFoot;
   }
-  std::map<int, int> lengthVotes;
-  std::vector<int> lengths;
-  for (const LineScan& line : stanza.lines) {
-    if (!line.foot || *line.foot != *foot) continue;
-    ++lengthVotes[line.feet];
-    lengths.push_back(line.feet);
+  std::array<int, kMostFeet + 1> lengthVotes{};
+  std::vector<int>& lengths = stanza.lengths;
+  for (const LineScan* line : stanza.lines) {
+    if (!line->foot || *line->foot != *foot) continue;
+    ++lengthVotes[static_cast<std::size_t>(line->feet)];
+    lengths.push_back(line->feet);
   }
   for (int feet : lengths)
-    if (stanza.feet == 0 || lengthVotes[feet] > lengthVotes[stanza.feet]) stanza.feet = feet;
+    if (stanza.feet == 0 || lengthVotes[static_cast<std::size_t>(feet)] > lengthVotes[static_cast<std::size_t>(stanza.feet)])
+      stanza.feet = feet;
   // Where most lines have one length, a line of the stanza's foot that
   // reads nearly as well at that length is taken at it (a pentameter read
   // as a tetrameter with a feminine ending among pentameters).
-  if (2 * lengthVotes[stanza.feet] > static_cast<int>(lengths.size())) {
+  if (2 * lengthVotes[static_cast<std::size_t>(stanza.feet)] > static_cast<int>(lengths.size())) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      LineScan& line = stanza.lines[i];
-      if (!line.foot || *line.foot != *foot || line.feet == stanza.feet) continue;
-      const LineScan& atLength = cache->fits(lines[i], data, stanza.feet).best(*foot);
-      if (atLength.foot && atLength.cost <= line.cost + kLengthMargin) line = atLength;
+      const LineScan*& line = stanza.lines[i];
+      if (!line->foot || *line->foot != *foot || line->feet == stanza.feet) continue;
+      const LineScan& atLength = cache.fits(lines[i], data, stanza.feet).best(*foot);
+      if (atLength.foot && atLength.cost <= line->cost + kLengthMargin) line = &atLength;
     }
   }
-  stanza.metreName = metreName(*foot, stanza.feet);
+  return stanza;
+}
+
+StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data, LineScanCache* cache) {
+  std::optional<LineScanCache> own;
+  if (!cache) cache = &own.emplace();
+  const StanzaReading reading = readStanza(lines, data, *cache);
+  StanzaScan stanza;
+  stanza.lines.reserve(reading.lines.size());
+  for (const LineScan* line : reading.lines) stanza.lines.push_back(*line);
+  stanza.foot = reading.foot;
+  stanza.feet = reading.feet;
+  if (!reading.foot) return stanza;
+  const Foot foot = *reading.foot;
+  const std::vector<int>& lengths = reading.lengths;
+  stanza.metreName = metreName(foot, stanza.feet);
   // Lines of four and three iambic feet by turns: the ballad stanza.
-  if (*foot == Foot::Iamb && lengths.size() >= 4 && lengths.size() % 2 == 0) {
+  if (foot == Foot::Iamb && lengths.size() >= 4 && lengths.size() % 2 == 0) {
     bool ballad = true;
     for (std::size_t k = 0; k < lengths.size(); ++k) ballad = ballad && lengths[k] == (k % 2 == 0 ? 4 : 3);
     if (ballad) stanza.metreName = "ballad metre";

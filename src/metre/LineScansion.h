@@ -69,6 +69,16 @@ struct StanzaScan {
   std::string metreName;     // "iambic pentameter", "ballad metre", or empty
 };
 
+// The stanza's reading without copies: each line's chosen fit as it
+// stands in `cache` (valid until the cache's next trim), the stanza's foot
+// and length, and the lengths of the lines in its foot, in order.
+struct StanzaReading {
+  std::vector<const LineScan*> lines;
+  std::optional<Foot> foot;
+  int feet = 0;
+  std::vector<int> lengths;
+};
+
 // The stanza's foot is chosen over all its lines before any is read on its
 // own; a line is then read in it unless its own best fit is clearly better
 // (a headless iambic line among iambs is not taken for a trochaic one, an
@@ -77,5 +87,7 @@ struct StanzaScan {
 // With `cache`, lines are fitted through it.
 StanzaScan scanStanza(const std::vector<std::string>& lines, const PronunciationData* data,
                       LineScanCache* cache = nullptr);
+// The same choice of readings, each line's fit left in `cache`.
+StanzaReading readStanza(const std::vector<std::string>& lines, const PronunciationData* data, LineScanCache& cache);
 
 }  // namespace lyra::metre

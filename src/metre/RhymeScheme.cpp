@@ -11,15 +11,21 @@ RhymeMatch matchOf(const std::optional<LineEndRhyme>& a, const std::optional<Lin
 }  // namespace
 
 std::vector<std::string> rhymeScheme(const std::vector<std::optional<LineEndRhyme>>& ends) {
-  const std::size_t n = ends.size();
+  return rhymeScheme(
+      ends.size(), [&](std::size_t i) { return ends[i].has_value(); },
+      [&](std::size_t i, std::size_t j) { return matchOf(ends[i], ends[j]); });
+}
+
+std::vector<std::string> rhymeScheme(std::size_t n, const std::function<bool(std::size_t)>& hasEnd,
+                                     const std::function<RhymeMatch(std::size_t, std::size_t)>& match) {
   std::vector<std::string> letters(n);
   std::vector<char> base(n, 0);  // the letter without its "~"
   char next = 'a';
   for (std::size_t i = 0; i < n; ++i) {
-    if (!ends[i]) continue;
+    if (!hasEnd(i)) continue;
     bool partnered = false;
     for (std::size_t j = 0; j < n && !partnered; ++j)
-      partnered = j != i && matchOf(ends[i], ends[j]) != RhymeMatch::None;
+      partnered = j != i && hasEnd(j) && match(i, j) != RhymeMatch::None;
     if (!partnered) {
       letters[i] = "x";
       continue;
@@ -28,9 +34,9 @@ std::vector<std::string> rhymeScheme(const std::vector<std::optional<LineEndRhym
     std::optional<std::size_t> perfect, near;
     for (std::size_t j = 0; j < i; ++j) {
       if (!base[j]) continue;
-      const RhymeMatch match = matchOf(ends[i], ends[j]);
-      if (match == RhymeMatch::Perfect && !perfect) perfect = j;
-      if (match == RhymeMatch::Near && !near) near = j;
+      const RhymeMatch met = match(i, j);
+      if (met == RhymeMatch::Perfect && !perfect) perfect = j;
+      if (met == RhymeMatch::Near && !near) near = j;
     }
     if (perfect) {
       base[i] = base[*perfect];

@@ -6,9 +6,11 @@
 // and line-end rhymes by the line's text, so that after a key only the
 // line it changed is scanned anew.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "metre/LineEndRhyme.h"
@@ -36,10 +38,19 @@ class StanzaMarks {
   LineScanCache scans;  // the line fits, shared with the counts of Ctrl-W
 
  private:
-  std::optional<LineEndRhyme> lineEndOf(const std::string& line, const PronunciationData* data);
+  // A line end is known by a number, the same for every line that ends in
+  // the same rhyme, so that its matches are worked out once a pair.
+  static constexpr int kNoEnd = -1;
+  int lineEndOf(const std::string& line, const PronunciationData* data);
+  int numberOf(const LineEndRhyme& rhyme);
+  RhymeMatch matchOf(int a, int b);
+  std::vector<std::string> lettersOf(const std::vector<std::string>& lines, const PronunciationData* data);
 
   std::map<std::string, std::vector<LineMark>, std::less<>> stanzas_, used_;
-  std::map<std::string, std::optional<LineEndRhyme>, std::less<>> lineEnds_;
+  std::map<std::string, int, std::less<>> lineEnds_;  // a line's text: its end's number
+  std::map<std::string, int, std::less<>> numbers_;   // a rhyme written out: its number
+  std::vector<LineEndRhyme> rhymes_;                  // by number
+  std::unordered_map<std::uint64_t, RhymeMatch> matches_;  // by the two numbers, in order
 };
 
 }  // namespace lyra::metre
