@@ -25,12 +25,6 @@ constexpr int kCtrlW = 23;
 constexpr int kMarginCol = 70;
 constexpr int kMarginWidth = 6;
 
-void useShippedData(ProgramHarness& h) {
-  const std::filesystem::path shipped = std::filesystem::path(LYRAFORM_SOURCE_DIR) / "data";
-  for (const auto& entry : std::filesystem::directory_iterator(shipped))
-    std::filesystem::copy_file(entry.path(), h.dataDir.path() / entry.path().filename());
-}
-
 std::string margin(const ProgramHarness& h, int row) { return h.console.text(row, kMarginCol, kMarginWidth); }
 
 std::vector<std::string> marginRows(const ProgramHarness& h, int rows) {
@@ -77,7 +71,7 @@ TEST(VerseMargin, CountsAndRhymeLettersPerStanza) {
   };
   for (const MarginCase& c : cases) {
     ProgramHarness h;
-    useShippedData(h);
+    h.useShippedData();
     h.setPoem(c.poem);
     h.resume();
     EXPECT_EQ(marginRows(h, static_cast<int>(c.margin.size())), c.margin) << c.name << "\n" << h.screen();
@@ -88,7 +82,7 @@ TEST(VerseMargin, CountsAndRhymeLettersPerStanza) {
 
 TEST(VerseMargin, GuessedWordsShowTheirCountInYellow) {
   ProgramHarness h;
-  useShippedData(h);
+  h.useShippedData();
   h.setPoem({"The florbix sang upon the hill", "The robin sang upon the hill"});
   h.resume();
   EXPECT_EQ(margin(h, 5), " 8  a ") << h.screen();
@@ -99,12 +93,12 @@ TEST(VerseMargin, GuessedWordsShowTheirCountInYellow) {
 
 TEST(VerseMargin, FollowsTypingAndScrolling) {
   ProgramHarness h;
-  useShippedData(h);
+  h.useShippedData();
   h.console.type("The sea is calm");
   h.resume();
   EXPECT_EQ(margin(h, 5), " 4  x ") << "the count follows the very key typed";
   ProgramHarness typed;
-  useShippedData(typed);
+  typed.useShippedData();
   typed.console.type("The sea is calm tonight.").key(13).type("The tide is full, the moon lies bright");
   typed.resume();
   EXPECT_EQ(marginRows(typed, 2), (std::vector<std::string>{" 6  a ", " 8  a "})) << typed.screen();
@@ -113,7 +107,7 @@ TEST(VerseMargin, FollowsTypingAndScrolling) {
   std::vector<std::string> poem;
   for (int k = 1; k <= 20; ++k) poem.push_back(k % 2 ? "The curfew tolls the knell of parting day" : "And leaves the world to me");
   ProgramHarness scrolled;
-  useShippedData(scrolled);
+  scrolled.useShippedData();
   scrolled.setPoem(poem);
   scrolled.console.extended(kPgDn);
   scrolled.resume();
@@ -130,7 +124,7 @@ TEST(VerseMargin, HiddenByF4ByAWideBoxAndByTheSetting) {
   const std::vector<std::string> poem{"Come live with me and be my love,", "As gentle as a turtle dove,"};
   {
     ProgramHarness h;
-    useShippedData(h);
+    h.useShippedData();
     h.setPoem(poem);
     h.console.extended(kF4);
     h.resume();
@@ -142,14 +136,14 @@ TEST(VerseMargin, HiddenByF4ByAWideBoxAndByTheSetting) {
   {
     // Width 64 leaves five columns (76..80) beside the border; 65 is too wide.
     ProgramHarness h;
-    useShippedData(h);
+    h.useShippedData();
     h.settings().screenWidth = 64;
     computeBoxColumns(h.settings().screenWidth, h.program->window);
     h.setPoem(poem);
     h.resume();
     EXPECT_EQ(h.console.text(5, 76, 5), " 8 a ") << h.screen();
     ProgramHarness wide;
-    useShippedData(wide);
+    wide.useShippedData();
     wide.settings().screenWidth = 65;
     computeBoxColumns(wide.settings().screenWidth, wide.program->window);
     wide.setPoem(poem);
@@ -158,7 +152,7 @@ TEST(VerseMargin, HiddenByF4ByAWideBoxAndByTheSetting) {
   }
   {
     ProgramHarness h;
-    useShippedData(h);
+    h.useShippedData();
     h.settings().verseMargin = false;
     h.setPoem(poem);
     h.resume();
@@ -186,7 +180,7 @@ TEST(VerseMargin, SettingsFileTurnsItOff) {
 
 TEST(PoemCounts, CtrlWShowsThePoemsAndTheStanzasCountsUntilTheNextKey) {
   ProgramHarness h;
-  useShippedData(h);
+  h.useShippedData();
   h.setPoem({"The sea is calm tonight.", "The tide is full, the moon lies fair", "", "Upon the straits"});
   h.console.keyCode(kCtrlW);
   h.resume();

@@ -25,18 +25,12 @@ constexpr int kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, kPgDn = 0x51;
 constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 
-void useShippedData(ProgramHarness& h) {
-  const std::filesystem::path shipped = std::filesystem::path(LYRAFORM_SOURCE_DIR) / "data";
-  for (const auto& entry : std::filesystem::directory_iterator(shipped))
-    std::filesystem::copy_file(entry.path(), h.dataDir.path() / entry.path().filename());
-}
-
 // The program with `line` as its poem, the cursor at its end, after F7
 // and `keys` (scripted on the console by the caller).
 struct PageRun {
   ProgramHarness h;
   explicit PageRun(const std::string& line) {
-    useShippedData(h);
+    h.useShippedData();
     h.setPoem({line});
     for (std::size_t k = 0; k < line.size(); ++k) h.console.extended(kRight);
     h.console.extended(kF7);

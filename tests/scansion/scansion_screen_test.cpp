@@ -27,15 +27,6 @@ constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 
 
-// The shipped pronunciation data and rhyme lists, copied into the
-// harness's data folder (copies, not links: the folder's clean-up changes
-// the modes of what it holds).
-void useShippedData(ProgramHarness& h) {
-  const std::filesystem::path shipped = std::filesystem::path(LYRAFORM_SOURCE_DIR) / "data";
-  for (const auto& entry : std::filesystem::directory_iterator(shipped))
-    std::filesystem::copy_file(entry.path(), h.dataDir.path() / entry.path().filename());
-}
-
 const std::vector<std::string> kSonnetQuatrain{
     "Shall I compare thee to a summer's day?", "Thou art more lovely and more temperate:",
     "Rough winds do shake the darling buds of May,", "And summer's lease hath all too short a date;"};
@@ -52,7 +43,7 @@ bool onWritingScreen(const ProgramHarness& h) {
 
 TEST(ScansionScreen, ShowsTheStanzaAtTheCursorWithMarksFeetAndMetre) {
   ProgramHarness h;
-  useShippedData(h);
+  h.useShippedData();
   std::vector<std::string> poem = kSonnetQuatrain;
   poem.push_back("");
   poem.push_back("The curfew tolls the knell of parting day,");
@@ -84,7 +75,7 @@ TEST(ScansionScreen, ShowsTheStanzaAtTheCursorWithMarksFeetAndMetre) {
 TEST(ScansionScreen, EnterKeepsTheFeetAsTheFeetLineEscLeavesIt) {
   for (const bool keep : {true, false}) {
     ProgramHarness h;
-    useShippedData(h);
+    h.useShippedData();
     h.setPoem(kSonnetQuatrain);
     h.program->aids.feetLine = "3,3";
     h.program->aids.aidsOn = 0;
@@ -107,7 +98,7 @@ TEST(ScansionScreen, ThePronunciationsGoWhenNothingElseReadsThem) {
   for (const bool margin : {false, true}) {
     for (const int aid : {kF6, kF7}) {
       ProgramHarness h;
-      useShippedData(h);
+      h.useShippedData();
       h.settings().verseMargin = margin;
       h.setPoem({"Rough winds do shake the darling buds of May,"});
       placeCursor(h, 1, 45);
@@ -122,7 +113,7 @@ TEST(ScansionScreen, ThePronunciationsGoWhenNothingElseReadsThem) {
 
 TEST(ScansionScreen, GuessedWordsAreNamedAndTheirMarksStandOut) {
   ProgramHarness h;
-  useShippedData(h);
+  h.useShippedData();
   h.setPoemText({U"The vrallick sang to Zorbanay, z\u00E9phyrine, florbix"});
   h.console.extended(kF6);
   h.resume();
@@ -140,7 +131,7 @@ TEST(ScansionScreen, GuessedWordsAreNamedAndTheirMarksStandOut) {
 // that leave room keep them beside.
 TEST(ScansionScreen, LongLinesWholeWithTheirMetreUnderThem) {
   ProgramHarness h;
-  useShippedData(h);
+  h.useShippedData();
   h.settings().screenWidth = 74;
   computeBoxColumns(h.settings().screenWidth, h.program->window);
   const std::string longLine = "This is the forest primeval. The murmuring pines and the hemlocks, bearded";
@@ -159,7 +150,7 @@ TEST(ScansionScreen, LongLinesWholeWithTheirMetreUnderThem) {
   // Eight long lines leave no row to spare: the count stands at the end
   // of each marks row.
   ProgramHarness full;
-  useShippedData(full);
+  full.useShippedData();
   full.settings().screenWidth = 74;
   computeBoxColumns(full.settings().screenWidth, full.program->window);
   full.setPoem(std::vector<std::string>(8, longLine.substr(0, 70)));
@@ -264,7 +255,7 @@ TEST(WordRhymes, WordAtOrJustLeftOfTheCursor) {
 
 TEST(WordRhymes, GOpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   ProgramHarness h;
-  useShippedData(h);
+  h.useShippedData();
   h.setPoem({"Rough winds do shake the darling buds of May,"});
   placeCursor(h, 1, 45);  // on the comma, just after May
   h.console.extended(kF7).key('g');  // from the page of May's rhymes to its group
@@ -279,7 +270,7 @@ TEST(WordRhymes, GOpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
   EXPECT_NE(h.screen().find("Search for another group? (Y/N)"), std::string::npos);
 
   ProgramHarness keep;
-  useShippedData(keep);
+  keep.useShippedData();
   keep.setPoem({"Rough winds do shake the darling buds of May,"});
   placeCursor(keep, 1, 45);
   keep.console.extended(kF7).key('g').key('s').type("day way").key(kEnter);
@@ -292,7 +283,7 @@ TEST(WordRhymes, GOpensTheGroupOfTheWordAndKeepsWordsAsTheFinderDoes) {
 TEST(WordRhymes, UnknownWordIsNamedAndTheFinderAsksForTheSound) {
   for (const char* line : {"To Zorbanay", "  -"}) {
     ProgramHarness h;
-    useShippedData(h);
+    h.useShippedData();
     h.setPoem({line});
     placeCursor(h, 1, 4);
     h.console.extended(kF7);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -95,5 +96,11 @@ void ProgramHarness::setPoemText(const std::vector<std::u32string>& lines) {
 std::string ProgramHarness::line(int k) const { return cp437::encodeReplacing(program->poem.lineAt(k), '?'); }
 
 std::string ProgramHarness::lineUtf8(int k) const { return unicode::toUtf8(program->poem.lineAt(k)); }
+
+void ProgramHarness::useShippedData() {
+  const std::filesystem::path shipped = std::filesystem::path(LYRAFORM_SOURCE_DIR) / "data";
+  for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    std::filesystem::copy_file(entry.path(), dataDir.path() / entry.path().filename());
+}
 
 }  // namespace lyra::test

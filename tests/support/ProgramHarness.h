@@ -77,6 +77,10 @@ class ProgramHarness {
   // code page lacks), or as UTF-8.
   std::string line(int k) const;
   std::string lineUtf8(int k) const;
+  // Copies the shipped pronunciation data and rhyme lists into dataDir
+  // (copies, not links: the folder's clean-up changes the modes of what it
+  // holds).
+  void useShippedData();
   std::string screen() const { return console.dump(); }
 
  private:
